@@ -1,0 +1,41 @@
+// Runs one built program the way a judge does: in a fresh working folder that
+// holds only <task>.in, with no arguments, and hands back <task>.out, the exit
+// status or signal and what the program wrote to standard error.
+#pragma once
+
+#include <sys/resource.h>
+
+#include <string>
+#include <vector>
+
+struct RunOptions {
+  bool write_input = true;       // false: start in a folder without <task>.in
+  bool limit_stack = false;      // apply the two stack limits below
+  rlim_t stack_soft = 8u << 20;  // bytes
+  rlim_t stack_hard = RLIM_INFINITY;
+  double time_limit = 0;         // seconds of wall time; 0 for none (then killed as TL)
+  rlim_t address_space = 0;      // bytes of address space; 0 for no cap
+};
+
+struct RunResult {
+  std::string output;            // contents of <task>.out
+  bool output_exists = false;
+  bool exited = false;           // ended by exit or return from main
+  int exit_code = -1;            // valid when exited
+  int signal = 0;                // the signal that ended it, when not exited
+  bool timed_out = false;        // killed for passing the time limit
+  std::string error;             // standard error
+  double seconds = 0;            // wall time
+  long peak_kib = 0;             // peak resident memory
+  bool ok() const { return exited && exit_code == 0; }
+};
+
+// Full path of a built program, from the folder the build puts them in.
+std::string program_path(const std::string& name);
+
+// Runs a program given by name or by path.
+RunResult run_program(const std::string& program, const std::string& task, const std::string& input,
+                      const RunOptions& options = RunOptions());
+
+// The numbers of an output, one per whitespace-separated token.
+std::vector<long long> numbers_of(const std::string& text);
