@@ -1,12 +1,14 @@
 // The start-up object that binds a task's files before anything else runs.
 // IO_SETUP("stem") defines the structure IoSetup and its one global instance;
 // place it before the program's other globals so that it is constructed first.
-// Neither reopening is checked: a missing input file simply leaves nothing to
-// read. The generator is seeded for habit's sake; nothing draws from it.
+// Neither reopening is checked. The generator is seeded out of habit; nothing
+// draws from it.
 #pragma once
 
 #include <cstdio>
 #include <cstdlib>
+// The stream library starts up before IoSetup binds the files.
+#include <iostream>
 
 #define IO_SETUP(TASK_STEM)                                  \
   struct IoSetup {                                           \
