@@ -1,0 +1,40 @@
+// Accepted conveyor solution: leaf-to-root segment tree whose node maps are
+// the hand-written open-addressing HashTable.
+#include <cassert>
+#include <cstdio>
+
+#include "conveyor/hash_table.h"
+
+typedef HashTable NodeMap;
+
+// No key or value of the task is -1, so the table's "absent" is unambiguous.
+inline int get_or_self(const NodeMap& map, int x) {
+  int y = map.get(x);
+  return y == -1 ? x : y;
+}
+inline bool holds(const NodeMap& map, int x) { return map.get(x) != -1; }
+inline void set_entry(NodeMap& map, int x, int y) { map.put(x, y); }
+
+#include "conveyor/leaf_to_root.h"
+
+int main() {
+  assert(freopen("conveyor.in", "r", stdin));
+  assert(freopen("conveyor.out", "w", stdout));
+  int n, m, q;
+  scanf("%d%d%d", &n, &m, &q);
+  for (int i = 0; i < q; i++) {
+    int t;
+    scanf("%d", &t);
+    if (t == 0) {
+      int u, v, k;
+      scanf("%d%d%d", &u, &v, &k);
+      add_exchange(k, u, v);
+    } else {
+      int x, p;
+      scanf("%d%d", &x, &p);
+      int c = p + 1;
+      printf("%d\n", apply_range(1, 0, LEAVES, 0, c, x));
+    }
+  }
+  return 0;
+}
