@@ -92,6 +92,19 @@ const Case cases[] = {
     {{"conveyor_compose_unordered"}, "3 2 6\n0 1 2 1\n0 2 3 2\n1 1 2\n1 3 1\n1 1 0\n1 2 5\n", "3\n3\n1\n1\n",
      "p above m answers like p = m"},
     {{"conveyor_recursive_unordered"}, "2 1 3\n0 1 2 1\n7\n1 1 1\n", "2\n", "a type other than 0 and 1 reads nothing"},
+    {{"conveyor_segtree_hash_keyswap", "conveyor_segtree_map_keyswap"},
+     "3 2 8\n0 1 2 1\n0 2 3 2\n1 1 2\n1 3 2\n0 1 3 1\n1 1 1\n1 2 2\n1 2 0\n", "3\n2\n3\n1\n2\n",
+     "worked example: the inexact leaf inverse map is never read"},
+    {exact, "3 2 4\n0 1 2 1\n0 2 3 1\n0 1 3 2\n1 1 2\n", "2\n",
+     "a three-cycle at position 1 is read through its inverse map at the root"},
+    {{"conveyor_segtree_hash_keyswap", "conveyor_segtree_map_keyswap"}, "3 2 4\n0 1 2 1\n0 2 3 1\n0 1 3 2\n1 1 2\n",
+     "1\n", "key-swap leaf: its inverse map stops being the inverse after a three-cycle"},
+    {exact, "3 3 5\n0 3 1 1\n0 2 1 1\n0 1 2 2\n0 1 3 3\n1 2 3\n", "1\n",
+     "inverse map of the node of positions 1 and 2 read at the root"},
+    {{"conveyor_segtree_hash_keyswap"}, "3 3 5\n0 3 1 1\n0 2 1 1\n0 1 2 2\n0 1 3 3\n1 2 3\n", "1\n",
+     "key-swap leaf with write-only inner nodes keeps the inverse entry of 3"},
+    {{"conveyor_segtree_map_keyswap"}, "3 3 5\n0 3 1 1\n0 2 1 1\n0 1 2 2\n0 1 3 3\n1 2 3\n", "2\n",
+     "key-swap leaf with erasing inner nodes loses the inverse entry of 3"},
 };
 
 void counts_of(const std::string& input, int& n, int& m, int& q) {
