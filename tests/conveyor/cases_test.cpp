@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -35,6 +36,8 @@ const ExactProgram exact_programs[] = {
     {"conveyor_hash_group_n2", 2, 0, 0, 0},
     {"conveyor_hash_group100", 0, 100, 100, 100},
 };
+
+void PrintTo(const ExactProgram& p, std::ostream* os) { *os << p.name; }
 
 bool admits(const ExactProgram& p, int n, int m, int q) {
   if (p.fixed_n && n != p.fixed_n) return false;
