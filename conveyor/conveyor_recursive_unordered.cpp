@@ -3,6 +3,7 @@
 // images back up through four references.
 #include <algorithm>
 #include <cstdio>
+#include <iostream>
 #include <unordered_map>
 
 // 1-based heap: node c's children are 2c (lo..mid) and 2c + 1 (mid + 1..hi).
