@@ -1,0 +1,44 @@
+// Judging one run the way a contest judge does: the output is compared with
+// the expected answer token by token, and the run is classified.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "harness.h"
+
+enum class Verdict {
+  OK,  // exit 0 within the limit, same tokens as the expected answer
+  WA,  // exit 0 within the limit, other tokens
+  TL,  // still running at the limit (killed)
+  AS,  // stopped by a failed assertion
+  ML,  // stopped because memory could not be had under the address-space cap
+  RE,  // any other abnormal end or non-zero exit status
+  NA,  // no expected answer to compare with (the accepted program failed)
+};
+
+const char* verdict_name(Verdict v);
+
+struct Judged {
+  Verdict verdict = Verdict::NA;
+  double seconds = 0;
+  long peak_kib = 0;
+  std::string output;
+  std::string error;  // standard error, for assertion texts
+};
+
+// Whitespace-separated tokens equal one by one.
+bool same_tokens(const std::string& a, const std::string& b);
+
+// expected == nullptr: exit 0 within the limit counts as OK (used for the
+// accepted program itself). address_space: the cap the run had, in bytes (0
+// for none); an abnormal end that had used most of it counts as ML, however
+// the runtime reported the failed allocation.
+Judged judge(const RunResult& run, const std::string* expected, double time_limit,
+             unsigned long long address_space = 0);
+
+// Runs `count` jobs on `threads` worker threads, job(i) for i in 0..count-1.
+void run_parallel(int count, int threads, const std::function<void(int)>& job);
+
+// The first number of an output, for comparing single-number answers.
+bool first_number(const std::string& text, long long& x);

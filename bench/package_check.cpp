@@ -1,0 +1,368 @@
+// Package check: every program on every test of its task, judged against the
+// task's accepted program, then the expectations of the package:
+//   - the accepted programs exit 0 within the limit on every test;
+//   - a group solution is OK inside its group's limits and stops by its own
+//     assertion outside them;
+//   - the tl program is TL somewhere (full set), the wa program and every
+//     program whose answers are meant to differ are WA somewhere;
+//   - the exact programs are never WA (slow is fine);
+//   - the program with a time budget never answers more than the accepted
+//     program, and (full set) runs out of budget somewhere;
+//   - nothing ends abnormally otherwise (RE, or an assertion that is not a
+//     group limit).
+// Exits 0 when every expectation holds, 1 when one fails, 2 on bad usage or
+// invalid tests.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "catalogue.h"
+#include "harness.h"
+#include "judge.h"
+#include "runner.h"
+#include "test_set.h"
+
+namespace {
+
+struct Options {
+  double time_limit = 2.0;
+  long memory_mib = 2048;
+  bool fast = false;
+  int jobs = 0;
+  std::string tests_dir;
+  std::string bin_dir = PROGRAM_DIR;
+  std::vector<std::string> tasks;
+  double reference_cap = 30.0;
+};
+
+void usage() {
+  std::fprintf(stderr,
+               "usage: package_check [--time-limit S] [--memory-limit-mib N] [--fast] [--jobs N]\n"
+               "                     [--tests DIR] [--bin DIR] [--task NAME]... [--reference-cap S]\n");
+}
+
+bool parse(int argc, char** argv, Options& o) {
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto value = [&](const char* what) -> const char* {
+      if (i + 1 >= argc) {
+        std::fprintf(stderr, "%s needs a value\n", what);
+        return nullptr;
+      }
+      return argv[++i];
+    };
+    const char* v = nullptr;
+    if (a == "--fast") {
+      o.fast = true;
+    } else if (a == "--time-limit") {
+      if (!(v = value("--time-limit"))) return false;
+      o.time_limit = std::atof(v);
+    } else if (a == "--memory-limit-mib") {
+      if (!(v = value("--memory-limit-mib"))) return false;
+      o.memory_mib = std::atol(v);
+    } else if (a == "--jobs") {
+      if (!(v = value("--jobs"))) return false;
+      o.jobs = std::atoi(v);
+    } else if (a == "--tests") {
+      if (!(v = value("--tests"))) return false;
+      o.tests_dir = v;
+    } else if (a == "--bin") {
+      if (!(v = value("--bin"))) return false;
+      o.bin_dir = v;
+    } else if (a == "--task") {
+      if (!(v = value("--task"))) return false;
+      o.tasks.push_back(v);
+    } else if (a == "--reference-cap") {
+      if (!(v = value("--reference-cap"))) return false;
+      o.reference_cap = std::atof(v);
+    } else {
+      std::fprintf(stderr, "unknown option %s\n", a.c_str());
+      return false;
+    }
+  }
+  if (o.time_limit <= 0 || o.memory_mib <= 0) return false;
+  if (o.jobs <= 0) o.jobs = std::max(1u, std::thread::hardware_concurrency() / 2);
+  // The programs start in a working folder of their own.
+  o.bin_dir = std::filesystem::absolute(o.bin_dir).string();
+  return true;
+}
+
+std::string counts_text(const std::string& task, const std::string& input) {
+  std::string s;
+  for (auto& [key, value] : input_counts(task, input)) {
+    if (!s.empty()) s += ' ';
+    s += key + "=" + std::to_string(value);
+  }
+  return s;
+}
+
+std::string cell(const Judged& j) {
+  char buf[32];
+  if (j.verdict == Verdict::NA) return "  --   ";
+  std::snprintf(buf, sizeof buf, "%s %4.2f", verdict_name(j.verdict), j.seconds);
+  return buf;
+}
+
+struct Failure {
+  std::string program;
+  std::string text;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options opt;
+  if (!parse(argc, argv, opt)) {
+    usage();
+    return 2;
+  }
+
+  std::vector<TestCase> tests;
+  if (opt.tests_dir.empty()) {
+    tests = generate_tests(opt.fast);
+  } else {
+    std::string error;
+    tests = read_tests(opt.tests_dir, error);
+    if (!error.empty()) {
+      std::fprintf(stderr, "%s\n", error.c_str());
+      return 2;
+    }
+  }
+  if (!opt.tasks.empty())
+    tests.erase(std::remove_if(tests.begin(), tests.end(),
+                               [&](const TestCase& t) {
+                                 return std::find(opt.tasks.begin(), opt.tasks.end(), t.task) == opt.tasks.end();
+                               }),
+                tests.end());
+  bool invalid = false;
+  for (const TestCase& t : tests) {
+    std::string e = validate_input(t.task, t.input);
+    if (!e.empty()) {
+      std::fprintf(stderr, "test %s/%s lies outside the task's limits: %s\n", t.task.c_str(), t.name.c_str(), e.c_str());
+      invalid = true;
+    }
+  }
+  if (invalid) return 2;
+
+  std::vector<std::string> tasks;
+  for (const std::string& task : TASKS)
+    for (const TestCase& t : tests)
+      if (t.task == task) {
+        tasks.push_back(task);
+        break;
+      }
+
+  std::vector<Failure> failures;
+  const std::vector<Program>& programs = catalogue();
+  std::vector<bool> present(programs.size());
+  for (std::size_t p = 0; p < programs.size(); ++p) {
+    present[p] = access((opt.bin_dir + "/" + programs[p].name).c_str(), X_OK) == 0;
+    bool used = std::find(tasks.begin(), tasks.end(), programs[p].task) != tasks.end();
+    if (used && !present[p]) failures.push_back({programs[p].name, "program not found in " + opt.bin_dir});
+  }
+
+  Limits run_opt;
+  run_opt.address_space = static_cast<unsigned long long>(opt.memory_mib) << 20;
+  // Killed a little after the limit; the verdict uses the limit itself.
+  const double kill_after = opt.time_limit + 0.1;
+
+  std::printf("package check: %zu tests, time limit %.2f s, address space %ld MiB, %d parallel runs%s\n",
+              tests.size(), opt.time_limit, opt.memory_mib, opt.jobs, opt.fast ? ", quick set" : "");
+  std::fflush(stdout);
+
+  // The accepted program first: its output is every other program's expected
+  // answer. It gets a longer cap so that the others can still be judged when
+  // it is slow; its own verdict is judged at the limit.
+  std::vector<std::size_t> ref_index(tests.size());
+  for (std::size_t t = 0; t < tests.size(); ++t)
+    for (std::size_t p = 0; p < programs.size(); ++p)
+      if (programs[p].task == tests[t].task && programs[p].role == Role::Reference) ref_index[t] = p;
+
+  std::vector<std::vector<Judged>> result(tests.size(), std::vector<Judged>(programs.size()));
+  std::vector<bool> have_answer(tests.size(), false);
+  run_parallel(static_cast<int>(tests.size()), opt.jobs, [&](int t) {
+    std::size_t p = ref_index[static_cast<std::size_t>(t)];
+    if (!present[p]) return;
+    Limits o = run_opt;
+    o.time_limit = std::max(kill_after, opt.reference_cap);
+    RunResult r = run_measured(opt.bin_dir + "/" + programs[p].name, tests[static_cast<std::size_t>(t)].task,
+                              tests[static_cast<std::size_t>(t)].input, o);
+    result[static_cast<std::size_t>(t)][p] = judge(r, nullptr, opt.time_limit, run_opt.address_space);
+    have_answer[static_cast<std::size_t>(t)] = r.ok() && !r.timed_out;
+  });
+
+  std::vector<std::pair<std::size_t, std::size_t>> jobs;
+  for (std::size_t t = 0; t < tests.size(); ++t)
+    for (std::size_t p = 0; p < programs.size(); ++p)
+      if (programs[p].task == tests[t].task && p != ref_index[t] && present[p] && have_answer[t]) jobs.push_back({t, p});
+  run_parallel(static_cast<int>(jobs.size()), opt.jobs, [&](int i) {
+    auto [t, p] = jobs[static_cast<std::size_t>(i)];
+    Limits o = run_opt;
+    o.time_limit = kill_after;
+    RunResult r = run_measured(opt.bin_dir + "/" + programs[p].name, tests[t].task, tests[t].input, o);
+    const std::string& expected = result[t][ref_index[t]].output;
+    result[t][p] = judge(r, &expected, opt.time_limit, run_opt.address_space);
+    if (programs[p].role != Role::Budget) result[t][p].output.clear();  // only its answers are compared later
+  });
+
+  // Parallel runs share the machine's memory bandwidth. Where a time-limit
+  // verdict decides an expectation (the accepted programs, group solutions
+  // inside their limits, the tl program), it is confirmed by a run alone.
+  std::vector<std::string> retimed;
+  for (std::size_t t = 0; t < tests.size(); ++t)
+    for (std::size_t p = 0; p < programs.size(); ++p) {
+      Judged& j = result[t][p];
+      const Program& prog = programs[p];
+      if (prog.task != tests[t].task || j.verdict != Verdict::TL) continue;
+      bool decides = prog.role == Role::Reference || prog.role == Role::TimeLimit ||
+                     (prog.role == Role::Group && prog.inside(input_counts(prog.task, tests[t].input)));
+      if (!decides) continue;
+      Limits o = run_opt;
+      o.time_limit = kill_after;
+      RunResult r = run_measured(opt.bin_dir + "/" + prog.name, tests[t].task, tests[t].input, o);
+      std::string expected = result[t][ref_index[t]].output;
+      Judged solo = judge(r, p == ref_index[t] ? nullptr : &expected, opt.time_limit, run_opt.address_space);
+      solo.output = j.output;  // the accepted answer stays the one already taken
+      j = solo;
+      retimed.push_back(prog.name + " on " + tests[t].name + ": " + verdict_name(j.verdict) + " " +
+                        std::to_string(j.seconds).substr(0, 5) + " s");
+    }
+
+  // The matrix, one task at a time, in blocks of test columns.
+  const std::size_t BLOCK = 10;
+  for (const std::string& task : tasks) {
+    std::vector<std::size_t> tt, pp;
+    for (std::size_t t = 0; t < tests.size(); ++t)
+      if (tests[t].task == task) tt.push_back(t);
+    for (std::size_t p = 0; p < programs.size(); ++p)
+      if (programs[p].task == task) pp.push_back(p);
+    std::printf("\n== %s: %zu programs, %zu tests, answers from %s\n", task.c_str(), pp.size(), tt.size(),
+                reference_of(task).name.c_str());
+    for (std::size_t c = 0; c < tt.size(); ++c) {
+      const TestCase& t = tests[tt[c]];
+      std::printf("  t%-3zu %-28s %s%s\n", c + 1, t.name.c_str(), counts_text(task, t.input).c_str(),
+                  have_answer[tt[c]] ? "" : "  (no expected answer)");
+    }
+    for (std::size_t from = 0; from < tt.size(); from += BLOCK) {
+      std::size_t to = std::min(tt.size(), from + BLOCK);
+      std::printf("\n  %-30s", "program");
+      for (std::size_t c = from; c < to; ++c) std::printf(" %-7s", ("t" + std::to_string(c + 1)).c_str());
+      std::printf("\n");
+      for (std::size_t p : pp) {
+        std::printf("  %-30s", programs[p].name.c_str());
+        for (std::size_t c = from; c < to; ++c) std::printf(" %-7s", cell(result[tt[c]][p]).c_str());
+        std::printf("\n");
+      }
+    }
+    std::printf("\n  %-30s %-8s %s\n", "summary", "role", "verdicts, slowest run, largest peak memory");
+    for (std::size_t p : pp) {
+      std::map<std::string, int> count;
+      double slowest = 0;
+      long peak = 0;
+      for (std::size_t t : tt) {
+        const Judged& j = result[t][p];
+        if (j.verdict == Verdict::NA) continue;
+        ++count[verdict_name(j.verdict)];
+        slowest = std::max(slowest, j.seconds);
+        peak = std::max(peak, j.peak_kib);
+      }
+      std::string s;
+      for (const char* v : {"OK", "WA", "TL", "AS", "ML", "RE"})
+        if (count.count(v)) s += std::string(v) + " " + std::to_string(count[v]) + "  ";
+      std::printf("  %-30s %-8s %s %.2f s, %.1f MiB\n", programs[p].name.c_str(), role_name(programs[p].role),
+                  s.c_str(), slowest, static_cast<double>(peak) / 1024.0);
+    }
+  }
+
+  if (!retimed.empty()) {
+    std::printf("\nre-timed alone (time-limit verdicts that decide an expectation):\n");
+    for (const std::string& line : retimed) std::printf("  %s\n", line.c_str());
+  }
+
+  // Expectations.
+  int checked = 0;
+  for (std::size_t p = 0; p < programs.size(); ++p) {
+    const Program& prog = programs[p];
+    if (std::find(tasks.begin(), tasks.end(), prog.task) == tasks.end() || !present[p]) continue;
+    bool any_wa = false, any_tl = false;
+    auto fail = [&](const std::string& text) { failures.push_back({prog.name, text}); };
+    for (std::size_t t = 0; t < tests.size(); ++t) {
+      if (tests[t].task != prog.task) continue;
+      const Judged& j = result[t][p];
+      if (j.verdict == Verdict::NA) continue;
+      const std::string at = " on " + tests[t].name + " (" + verdict_name(j.verdict) + ", " +
+                             std::to_string(j.seconds).substr(0, 5) + " s)";
+      any_wa |= j.verdict == Verdict::WA;
+      any_tl |= j.verdict == Verdict::TL;
+      ++checked;
+      if (j.verdict == Verdict::RE && prog.role != Role::Reference) fail("ended abnormally" + at + (j.error.empty() ? "" : ": " + j.error.substr(0, 200)));
+      if (j.verdict == Verdict::AS && prog.role != Role::Group)
+        fail("stopped by an assertion" + at + ": " + j.error.substr(0, 200));
+      switch (prog.role) {
+        case Role::Reference:
+          if (j.verdict != Verdict::OK)
+            fail("accepted program not OK" + at + (j.error.empty() ? "" : ": " + j.error.substr(0, 200)));
+          break;
+        case Role::Group: {
+          bool inside = prog.inside(input_counts(prog.task, tests[t].input));
+          if (inside && j.verdict != Verdict::OK) fail("not OK inside its group's limits" + at);
+          if (!inside) {
+            bool own = false;
+            for (const std::string& a : prog.assertions)
+              own |= j.error.find("`" + a + "' failed") != std::string::npos;
+            if (j.verdict != Verdict::AS || !own) fail("did not stop by its limit assertion" + at);
+          }
+          break;
+        }
+        case Role::TimeLimit:
+        case Role::Exact:
+          if (j.verdict == Verdict::WA) fail("exact program gave a wrong answer" + at);
+          break;
+        case Role::Budget:
+          if (j.verdict == Verdict::WA) {
+            long long got = 0, want = 0;
+            bool numbers = first_number(j.output, got) && first_number(result[t][ref_index[t]].output, want);
+            if (!numbers || got > want) fail("answered more than the accepted program" + at);
+            if (opt.fast) fail("not exact on a quick test" + at);
+          }
+          break;
+        case Role::WrongAnswer:
+        case Role::Differs:
+          break;
+      }
+    }
+    switch (prog.role) {
+      case Role::TimeLimit:
+        if (!opt.fast && !any_tl) fail("tagged tl but within the time limit on every test");
+        break;
+      case Role::WrongAnswer:
+        if (!any_wa) fail("tagged wa but right on every test");
+        break;
+      case Role::Differs:
+        if (!any_wa) fail("meant to differ but right on every test");
+        break;
+      case Role::Budget:
+        if (!opt.fast && !any_wa) fail("never ran out of its time budget (exact on every test)");
+        break;
+      default:
+        break;
+    }
+  }
+
+  std::printf("\n");
+  if (failures.empty()) {
+    std::printf("all expectations hold (%d judged runs)\n", checked);
+    return 0;
+  }
+  std::printf("%zu expectation(s) failed:\n", failures.size());
+  for (const Failure& f : failures) std::printf("  FAILED %s: %s\n", f.program.c_str(), f.text.c_str());
+  return 1;
+}

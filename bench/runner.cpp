@@ -1,0 +1,101 @@
+#include "runner.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+std::string temp_dir() {
+  const char* base = std::getenv("TMPDIR");
+  std::string pattern = std::string(base && *base ? base : "/tmp") + "/package-run-XXXXXX";
+  std::vector<char> buf(pattern.begin(), pattern.end());
+  buf.push_back('\0');
+  if (!mkdtemp(buf.data())) throw std::runtime_error("mkdtemp failed: " + std::string(std::strerror(errno)));
+  return buf.data();
+}
+
+bool slurp(const std::string& path, std::string& text) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream s;
+  s << in.rdbuf();
+  text = s.str();
+  return true;
+}
+
+}  // namespace
+
+RunResult run_measured(const std::string& program_path, const std::string& task, const std::string& input,
+                       const Limits& limits) {
+  // The working folder holds only <task>.in; standard error goes beside it.
+  const std::string base = temp_dir();
+  const std::string work = base + "/work";
+  std::filesystem::create_directory(work);
+  {
+    std::ofstream in(work + "/" + task + ".in", std::ios::binary);
+    in << input;
+    if (!in) throw std::runtime_error("cannot write the input of " + program_path);
+  }
+  const std::string err_path = base + "/stderr";
+
+  int fds[2];
+  if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
+  std::string as = std::to_string(limits.address_space);
+  char tl[32];
+  std::snprintf(tl, sizeof tl, "%.3f", limits.time_limit);
+  std::vector<std::string> args = {LAUNCHER, program_path, work, err_path, as, tl};
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid;
+  int rc = posix_spawn(&pid, LAUNCHER, &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(fds[1]);
+  if (rc != 0) {
+    close(fds[0]);
+    throw std::runtime_error("cannot start the launcher: " + std::string(std::strerror(rc)));
+  }
+  std::string report;
+  char buf[256];
+  for (ssize_t got; (got = read(fds[0], buf, sizeof buf)) != 0;) {
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      break;
+    }
+    report.append(buf, static_cast<std::size_t>(got));
+  }
+  close(fds[0]);
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+
+  RunResult r;
+  int exited = 0, timed_out = 0;
+  if (std::sscanf(report.c_str(), "%d %d %d %d %lf %ld", &exited, &r.exit_code, &r.signal, &timed_out, &r.seconds,
+                  &r.peak_kib) != 6)
+    throw std::runtime_error("the launcher gave no report for " + program_path);
+  r.exited = exited != 0;
+  r.timed_out = timed_out != 0;
+  r.output_exists = slurp(work + "/" + task + ".out", r.output);
+  slurp(err_path, r.error);
+  std::error_code ec;
+  std::filesystem::remove_all(base, ec);  // a folder left behind is harmless
+  return r;
+}
