@@ -229,19 +229,16 @@ int main(int argc, char** argv) {
         all_ok &= m.verdict == Verdict::OK;
       }
       const Measure& big = get(p, *largest, opt.runs);
-      // A group solution answers for its group's largest test; an accepted
-      // program for every test of its task.
-      double judged = p.role == Role::Group ? big.seconds : slowest;
-      bool pass = all_ok && judged <= opt.margin && peak <= opt.memory_target_mib * 1024;
+      bool pass = all_ok && slowest <= opt.margin && peak <= opt.memory_target_mib * 1024;
       char slow[64];
       std::snprintf(slow, sizeof slow, "%s %.3f", slowest_name.c_str(), slowest);
       std::printf("  %-30s %-22s %10s %-28s %12s  %s\n", p.name.c_str(), largest->name.c_str(), time_text(big).c_str(),
                   slow, mib(peak).c_str(), pass ? "yes" : "NO");
       std::fflush(stdout);
       char text[512];
-      std::snprintf(text, sizeof text, "%s: %s %.3f s (limit with margin %.2f s), peak %s (target %ld MiB)%s",
-                    p.name.c_str(), p.role == Role::Group ? ("on " + largest->name).c_str() : ("slowest on " + slowest_name).c_str(),
-                    judged, opt.margin, mib(peak).c_str(), opt.memory_target_mib, all_ok ? "" : ", not OK on every test");
+      std::snprintf(text, sizeof text, "%s: slowest %.3f s on %s (limit with margin %.2f s), peak %s (target %ld MiB)%s",
+                    p.name.c_str(), slowest, slowest_name.c_str(), opt.margin, mib(peak).c_str(),
+                    opt.memory_target_mib, all_ok ? "" : ", not OK on every test");
       targets.push_back({pass, text});
     }
 

@@ -166,7 +166,7 @@ void conveyor_tests(std::vector<TestCase>& out, bool small_only) {
     auto ops = random_ops(
         g, 100000, 100000, 0.4, [&] { return static_cast<int>(g.range(1, 5)); },
         [&] { return static_cast<int>(g.range(0, m)); });
-    add("34_max_few_positions", conveyor_text(100000, m, ops), false, true);
+    add("34_max_few_positions", conveyor_text(100000, m, ops), false);
   }
   {
     // All exchanges first (the most map entries), then the queries.
@@ -303,6 +303,14 @@ void tavrin_tests(std::vector<TestCase>& out, bool small_only) {
     std::vector<long long> sizes(100010);
     for (auto& x : sizes) x = g.range(0, 1000);
     add("55_max_medium_sizes", tavrin_text(1000000, sizes), false);
+  }
+  {
+    // One giant group that every pair must use: k needs all the others, so
+    // every candidate from the prefix limit (21001) down to 3 fails and the
+    // answer is 2. Slow for a scan that re-sorts per candidate.
+    std::vector<long long> sizes(100010, 21000);
+    sizes[50000] = BIG;
+    add("57_max_giant_group", tavrin_text(100009LL * 21000, sizes), false, true);
   }
   {
     // Almost everybody sits in one group: -1 on a full-size input.
