@@ -187,7 +187,7 @@ int main(int argc, char** argv) {
       if (programs[p].task == tests[t].task && programs[p].role == Role::Reference) ref_index[t] = p;
 
   std::vector<std::vector<Judged>> result(tests.size(), std::vector<Judged>(programs.size()));
-  std::vector<bool> have_answer(tests.size(), false);
+  std::vector<char> have_answer(tests.size(), 0);  // written by several threads: not vector<bool>
   run_parallel(static_cast<int>(tests.size()), opt.jobs, [&](int t) {
     std::size_t p = ref_index[static_cast<std::size_t>(t)];
     if (!present[p]) return;
