@@ -20,21 +20,6 @@ inline void set_entry(NodeMap& map, int x, int y) { map.put(x, y); }
 int main() {
   assert(freopen("conveyor.in", "r", stdin));
   assert(freopen("conveyor.out", "w", stdout));
-  int n, m, q;
-  scanf("%d%d%d", &n, &m, &q);
-  for (int i = 0; i < q; i++) {
-    int t;
-    scanf("%d", &t);
-    if (t == 0) {
-      int u, v, k;
-      scanf("%d%d%d", &u, &v, &k);
-      add_exchange(k, u, v);
-    } else {
-      int x, p;
-      scanf("%d%d", &x, &p);
-      int c = p + 1;
-      printf("%d\n", apply_range(1, 0, LEAVES, 0, c, x));
-    }
-  }
+  run_operations();
   return 0;
 }

@@ -10,6 +10,8 @@
 //   set_entry(map, x, y) stores y as the image of x
 #pragma once
 
+#include <cstdio>
+
 const int LEAVES = 0x20000;
 
 struct PermNode {
@@ -65,5 +67,28 @@ void add_exchange(int k, int u, int v) {
     set_entry(node.inverse, fv, u);
     set_entry(node.forward, v, fu);
     set_entry(node.inverse, fu, v);
+  }
+}
+
+// Reads the counts n, m and q (n and m are not needed) and then carries out
+// the q operations in input order: "0 u v k" exchanges u and v at position
+// k; any other type is followed by x and p and prints where x is after the
+// positions 1..p.
+void run_operations() {
+  int n, m, q;
+  scanf("%d%d%d", &n, &m, &q);
+  for (int i = 0; i < q; i++) {
+    int t;
+    scanf("%d", &t);
+    if (t == 0) {
+      int u, v, k;
+      scanf("%d%d%d", &u, &v, &k);
+      add_exchange(k, u, v);
+    } else {
+      int x, p;
+      scanf("%d%d", &x, &p);
+      int c = p + 1;
+      printf("%d\n", apply_range(1, 0, LEAVES, 0, c, x));
+    }
   }
 }

@@ -3,7 +3,10 @@
 // counters from vertex 0 down to r. Shared by the lifting programs.
 #pragma once
 
+#include <cstdio>
 #include <vector>
+
+#include "paths/tree_input.h"
 
 int n;
 std::vector<int> adj[200179];  // neighbours; children only once dfs_lift has run
@@ -11,6 +14,21 @@ int depth[200179];
 int up[18][200179];            // up[i][v]: the 2^i-th ancestor of v, -1 past the root
 int cnt[200179];
 int best = -1;
+
+void read_tree() { read_edges(n, adj); }
+
+// Reads the m paths and hands the 0-based ends of each, in the order read, to
+// count_path as soon as the path is read.
+void read_paths(int m, void (*count_path)(int, int)) {
+  if (m > 0) {
+    for (int i = 0; i < m; ++i) {
+      int a, b;
+      scanf("%d%d", &a, &b);
+      --a, --b;
+      count_path(a, b);
+    }
+  }
+}
 
 // Fills depth and the lifting rows of v, drops the parent from v's list by
 // moving the last entry into its place, and visits the children.

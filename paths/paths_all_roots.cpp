@@ -9,32 +9,10 @@ int main() {
   freopen("paths.in", "r", stdin);
   freopen("paths.out", "w", stdout);
   scanf("%d", &n);
-  if (n > 1) {
-    for (int i = 0; i < n - 1; ++i) {
-      int u, v;
-      scanf("%d%d", &u, &v);
-      --u, --v;
-      tree_adj[u].push_back(v);
-      tree_adj[v].push_back(u);
-    }
-  }
+  read_tree();
   int m;
   scanf("%d", &m);
-  if (m > 0) {
-    for (int i = 0; i < m; ++i) {
-      int a, b;
-      scanf("%d%d", &a, &b);
-      --a, --b;
-      path_adj[a].push_back(b);
-      path_adj[b].push_back(a);
-    }
-  }
-  int best = -1;
-  for (int r = 0; r < n; ++r) {
-    vertical_count = 0;
-    dfs_count(r, -1);
-    if (vertical_count > best) best = vertical_count;
-  }
-  std::cout << best << "\n";
+  read_paths(m);
+  std::cout << best_over_all_roots() << "\n";
   return 0;
 }

@@ -7,32 +7,21 @@
 #include "template/template.h"
 #include "paths/binary_lifting.h"
 
+void add_endpoints(int a, int b) {
+  ++cnt[a];
+  ++cnt[b];
+}
+
 int main() {
   freopen("paths.in", "r", stdin);
   freopen("paths.out", "w", stdout);
   scanf("%d", &n);
-  if (n > 1) {
-    for (int i = 0; i < n - 1; ++i) {
-      int u, v;
-      scanf("%d%d", &u, &v);
-      --u, --v;
-      adj[u].push_back(v);
-      adj[v].push_back(u);
-    }
-  }
+  read_tree();
   // Still run for the pruned lists that the final walk follows.
   dfs_lift(0, -1, 0);
   int m;
   scanf("%d", &m);
-  if (m > 0) {
-    for (int i = 0; i < m; ++i) {
-      int a, b;
-      scanf("%d%d", &a, &b);
-      --a, --b;
-      ++cnt[a];
-      ++cnt[b];
-    }
-  }
+  read_paths(m, add_endpoints);
   dfs_prefix_max(0, 0);
   std::cout << best << "\n";
   return 0;

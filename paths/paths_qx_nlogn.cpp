@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "paths/tree_input.h"
+
 std::vector<int> adj[200010];
 int up[200010][20];  // the root is its own parent, so climbs stop at 0
 int tin[200010], tout[200010];  // the subtree of v is the positions [tin, tout)
@@ -30,15 +32,7 @@ int main() {
   assert(freopen("paths.out", "w", stdout));
   int n;
   scanf("%d", &n);
-  if (n >= 2) {
-    for (int i = 0; i < n - 1; ++i) {
-      int u, v;
-      scanf("%d%d", &u, &v);
-      --u, --v;
-      adj[u].push_back(v);
-      adj[v].push_back(u);
-    }
-  }
+  read_edges(n, adj);
   dfs_euler(0, 0);
   int m;
   scanf("%d", &m);

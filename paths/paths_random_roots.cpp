@@ -14,26 +14,10 @@ int main() {
   freopen("paths.in", "r", stdin);
   freopen("paths.out", "w", stdout);
   scanf("%d", &n);
-  if (n > 1) {
-    for (int i = 0; i < n - 1; ++i) {
-      int u, v;
-      scanf("%d%d", &u, &v);
-      --u, --v;
-      tree_adj[u].push_back(v);
-      tree_adj[v].push_back(u);
-    }
-  }
+  read_tree();
   int m;
   scanf("%d", &m);
-  if (m > 0) {
-    for (int i = 0; i < m; ++i) {
-      int a, b;
-      scanf("%d%d", &a, &b);
-      --a, --b;
-      path_adj[a].push_back(b);
-      path_adj[b].push_back(a);
-    }
-  }
+  read_paths(m);
   if (n <= 0) {
     std::cout << -1 << "\n";
     return 0;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "template/io_setup.h"
+#include "paths/tree_input.h"
 
 IO_SETUP("paths")
 
@@ -47,15 +48,7 @@ void dfs_prefix_max(int v, int p, int acc) {
 
 int main() {
   std::cin >> n;
-  if (n >= 2) {
-    for (int i = 0; i < n - 1; ++i) {
-      int u, v;
-      scanf("%d%d", &u, &v);
-      --u, --v;
-      adj[u].push_back(v);
-      adj[v].push_back(u);
-    }
-  }
+  read_edges(n, adj);
   dfs_timestamps(0, 0, 0);
   std::cin >> m;
   for (int i = 0; i < m; ++i) {

@@ -12,32 +12,11 @@ int main() {
   freopen("paths.out", "w", stdout);
   scanf("%d", &n);
   assert(n <= 200);
-  if (n > 1) {
-    for (int i = 0; i < n - 1; ++i) {
-      int u, v;
-      scanf("%d%d", &u, &v);
-      --u, --v;
-      adj[u].push_back(v);
-      adj[v].push_back(u);
-    }
-  }
+  read_tree();
   int m;
   scanf("%d", &m);
   assert(m <= 200);
-  if (m > 0) {
-    for (int j = 0; j < m; ++j) {
-      scanf("%d%d", &first_end[j], &second_end[j]);
-      --first_end[j];
-      --second_end[j];
-    }
-  }
-  int best = -1;
-  for (int r = 0; r < n; ++r) {
-    dfs_depth_parent(r, -1, 0);
-    int count = 0;
-    for (int j = 0; j < m; ++j) count += climb_count(first_end[j], second_end[j]);
-    if (count > best) best = count;
-  }
-  std::cout << best << "\n";
+  read_paths(m);
+  std::cout << best_over_all_roots(m) << "\n";
   return 0;
 }

@@ -13,27 +13,12 @@ int main() {
   freopen("paths.out", "w", stdout);
   scanf("%d", &n);
   assert(n <= 200000);
-  if (n > 1) {
-    for (int i = 0; i < n - 1; ++i) {
-      int u, v;
-      scanf("%d%d", &u, &v);
-      --u, --v;
-      adj[u].push_back(v);
-      adj[v].push_back(u);
-    }
-  }
+  read_tree();
   dfs_lift(0, -1, 0);
   int m;
   scanf("%d", &m);
   assert(m <= 200000);
-  if (m > 0) {
-    for (int i = 0; i < m; ++i) {
-      int a, b;
-      scanf("%d%d", &a, &b);
-      --a, --b;
-      add_path(a, b);
-    }
-  }
+  read_paths(m, add_path);
   dfs_prefix_max(0, 0);
   std::cout << best << "\n";
   return 0;

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "paths/tree_input.h"
+
 int n;
 std::vector<int> tree_adj[200179];  // tree neighbours, in input order
 std::vector<int> path_adj[200179];  // other end of every path that ends here
@@ -21,4 +23,23 @@ void dfs_count(int v, int parent) {
   for (int c : tree_adj[v])
     if (c != parent) dfs_count(c, v);
   on_path[v] = false;
+}
+
+void read_tree() { read_edges(n, tree_adj); }
+
+// Every path is stored at both its ends.
+void read_paths(int m) {
+  if (m > 0) read_linked_pairs(m, path_adj);
+}
+
+// The largest count over the roots 0, 1, ..., n - 1, one walk each; -1 for
+// an empty tree.
+int best_over_all_roots() {
+  int best = -1;
+  for (int r = 0; r < n; ++r) {
+    vertical_count = 0;
+    dfs_count(r, -1);
+    if (vertical_count > best) best = vertical_count;
+  }
+  return best;
 }

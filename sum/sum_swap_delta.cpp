@@ -4,19 +4,18 @@
 #include <iostream>
 #include <vector>
 
+#include "sum/read_sequence.h"
+
 using namespace std;
 
 int main() {
   freopen("sum.in", "r", stdin);
   freopen("sum.out", "w", stdout);
 
-  int n = 0;
-  cin >> n;
-  vector<int> v(n);
-  for (int i = 0; i < n; i++) cin >> v[i];
+  vector<int> v = read_sequence();
+  int n = v.size();
 
-  int s = 0;
-  for (int j = 0; j < n; j++) s += (j % 2 == 0 ? 1 : -1) * v[j];
+  int s = alternating_sum(v);
   int best = s;
 
   for (int k = 1; k < n; k++) {
