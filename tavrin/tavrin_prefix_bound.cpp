@@ -3,40 +3,10 @@
 // Whether the pairs still missing can be formed from the people left is
 // never asked; -1 comes from half the total, or from a single group that
 // would have to form a pair.
-#include <algorithm>
-#include <cstdio>
-#include <iostream>
-#include <vector>
+#include "tavrin/prefix_limit.h"
 
-int main() {
-  freopen("tavrin.in", "r", stdin);
-  freopen("tavrin.out", "w", stdout);
-
-  int n = 0, k = 0;
-  std::cin >> n >> k;
-  std::vector<int> a(n);
-  for (int i = 0; i < n; i++) std::cin >> a[i];
-  std::sort(a.begin(), a.end());
-  std::reverse(a.begin(), a.end());
-
-  long long s = 0;
-  for (int i = 0; i < n; i++) s += a[i];
-
-  int limit = 0;
-  if (!(n <= 0 || k < 0 || a[0] < 0)) {
-    int m = 1;
-    while (m < n && (long long)m * (m + 1) / 2 <= k && a[m] >= m) m++;
-    limit = m;
-  }
-
-  int ans;
-  if (s / 2 < k)
-    ans = -1;
-  else if (k > 0 && n == 1)
-    ans = -1;
-  else
-    ans = limit;
-
-  std::cout << ans << std::endl;
-  return 0;
+int choose(std::vector<int>&, int n, int k, long long s, int limit) {
+  if (s / 2 < k) return -1;
+  if (k > 0 && n == 1) return -1;
+  return limit;
 }

@@ -1,18 +1,14 @@
 // Looks at the sizes alone and never at k: one more than the number of
 // leading groups, largest first, whose size exceeds their 0-based place.
 #include <algorithm>
-#include <cstdio>
 #include <iostream>
 #include <vector>
 
-int main() {
-  freopen("tavrin.in", "r", stdin);
-  freopen("tavrin.out", "w", stdout);
+#include "tavrin/stream_input.h"
 
+int main() {
   int n = 0, k = 0;
-  std::cin >> n >> k;
-  std::vector<int> a(n);
-  for (int i = 0; i < n; i++) std::cin >> a[i];
+  std::vector<int> a = read_input(n, k);
   std::sort(a.begin(), a.end());
 
   int c = 0;
