@@ -39,7 +39,10 @@ const void* original_bottom;
 std::size_t original_size;
 #endif
 
-void run_main() {
+// noexcept: an exception escaping main must end the program through
+// std::terminate, as it would on the original stack; the unwinder could not
+// walk past the stack switch below to find that out by itself.
+void run_main() noexcept {
 #ifdef STACK_FIBER_NOTES
   __sanitizer_finish_switch_fiber(nullptr, &original_bottom, &original_size);
 #endif
@@ -53,7 +56,7 @@ void run_main() {
 // Switches the stack pointer to top, calls fn there and switches back. r12 is
 // callee-saved, so fn preserves the old stack pointer kept in it; everything
 // fn may clobber under the calling convention is declared clobbered.
-__attribute__((noinline)) void call_on_stack(char* top, void (*fn)()) {
+__attribute__((noinline)) void call_on_stack(char* top, void (*fn)() noexcept) {
   asm volatile(
       "movq %%rsp, %%r12\n\t"
       "movq %0, %%rsp\n\t"

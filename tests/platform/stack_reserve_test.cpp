@@ -4,10 +4,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "harness.h"
 #include "platform/elapsed_clock.h"
 
 namespace {
@@ -70,6 +72,34 @@ TEST(StackReserve, AssertionFromTheDeepEndIsReportedAndAborts) {
   EXPECT_NE(o.out.find("reached < 0 && \"deep end\""), std::string::npos);
   EXPECT_NE(o.out.find("deep_recursion.cpp"), std::string::npos);
 }
+
+TEST(StackReserve, ExceptionLeavingMainTerminatesAsUsual) {
+  // Unhandled, it must reach std::terminate and abort with the runtime's
+  // report, not crash in the unwinder. An unwinder that walks past the stack
+  // switch reads whatever lies above the reserve, which depends on the address
+  // layout of the run, so the check is repeated over several runs.
+  for (int run = 0; run < 30; ++run) {
+    Outcome o = run_deep(8 * MIB, 8 * MIB, "1000", "throw");
+    ASSERT_TRUE(WIFSIGNALED(o.status)) << "run " << run;
+    ASSERT_EQ(WTERMSIG(o.status), SIGABRT) << "run " << run;
+    ASSERT_NE(o.out.find("terminate called"), std::string::npos) << o.out;
+    ASSERT_NE(o.out.find("deep end"), std::string::npos) << o.out;
+  }
+}
+
+#if !defined(__SANITIZE_ADDRESS__)
+// The same through a real program: the direct conveyor simulation cannot
+// allocate 10^10 cells under a 2 GiB cap, and its std::bad_alloc leaves main.
+// (Not under the sanitizers, whose shadow memory does not fit such a cap.)
+TEST(StackReserve, OutOfMemoryInMainAbortsWithTheRuntimeReport) {
+  RunOptions options;
+  options.address_space = 2ull << 30;
+  RunResult r = run_program("conveyor_naive", "conveyor", "100000 100000 1\n1 1 1\n", options);
+  ASSERT_FALSE(r.exited);
+  EXPECT_EQ(r.signal, SIGABRT);
+  EXPECT_NE(r.error.find("std::bad_alloc"), std::string::npos) << r.error;
+}
+#endif
 
 TEST(ElapsedClock, IsMonotonicMilliseconds) {
   int a = elapsed_ms();

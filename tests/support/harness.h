@@ -26,7 +26,10 @@ struct RunResult {
   bool timed_out = false;        // killed for passing the time limit
   std::string error;             // standard error
   double seconds = 0;            // wall time
-  long peak_kib = 0;             // peak resident memory
+  // Peak resident memory as the kernel reports it for the child. The count
+  // starts from the size of the process that forked it, so from a large test
+  // process it is an upper bound only; bench/ measures through a small launcher.
+  long peak_kib = 0;
   bool ok() const { return exited && exit_code == 0; }
 };
 
