@@ -17,32 +17,11 @@
 
 extern char** environ;
 
-namespace {
-
-std::string temp_dir() {
-  const char* base = std::getenv("TMPDIR");
-  std::string pattern = std::string(base && *base ? base : "/tmp") + "/package-run-XXXXXX";
-  std::vector<char> buf(pattern.begin(), pattern.end());
-  buf.push_back('\0');
-  if (!mkdtemp(buf.data())) throw std::runtime_error("mkdtemp failed: " + std::string(std::strerror(errno)));
-  return buf.data();
-}
-
-bool slurp(const std::string& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream s;
-  s << in.rdbuf();
-  text = s.str();
-  return true;
-}
-
-}  // namespace
 
 RunResult run_measured(const std::string& program_path, const std::string& task, const std::string& input,
                        const Limits& limits) {
   // The working folder holds only <task>.in; standard error goes beside it.
-  const std::string base = temp_dir();
+  const std::string base = make_temp_dir("package-run-");
   const std::string work = base + "/work";
   std::filesystem::create_directory(work);
   {
@@ -93,8 +72,8 @@ RunResult run_measured(const std::string& program_path, const std::string& task,
     throw std::runtime_error("the launcher gave no report for " + program_path);
   r.exited = exited != 0;
   r.timed_out = timed_out != 0;
-  r.output_exists = slurp(work + "/" + task + ".out", r.output);
-  slurp(err_path, r.error);
+  r.output_exists = read_whole_file(work + "/" + task + ".out", r.output);
+  read_whole_file(err_path, r.error);
   std::error_code ec;
   std::filesystem::remove_all(base, ec);  // a folder left behind is harmless
   return r;

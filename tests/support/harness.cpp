@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -22,22 +23,29 @@
 
 namespace {
 
-std::string make_temp_dir() {
-  const char* base = std::getenv("TMPDIR");
-  std::string pattern = std::string(base && *base ? base : "/tmp") + "/judge-run-XXXXXX";
-  std::vector<char> buf(pattern.begin(), pattern.end());
-  buf.push_back('\0');
-  if (!mkdtemp(buf.data())) throw std::runtime_error("mkdtemp failed: " + std::string(std::strerror(errno)));
-  return buf.data();
-}
-
 void write_file(const std::string& path, const std::string& text) {
   std::ofstream out(path, std::ios::binary);
   out << text;
   if (!out) throw std::runtime_error("cannot write " + path);
 }
 
-bool read_file(const std::string& path, std::string& text) {
+void remove_tree(const std::string& dir) {
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);  // a folder left behind is harmless
+}
+
+}  // namespace
+
+std::string make_temp_dir(const std::string& prefix) {
+  const char* base = std::getenv("TMPDIR");
+  std::string pattern = std::string(base && *base ? base : "/tmp") + "/" + prefix + "XXXXXX";
+  std::vector<char> buf(pattern.begin(), pattern.end());
+  buf.push_back('\0');
+  if (!mkdtemp(buf.data())) throw std::runtime_error("mkdtemp failed: " + std::string(std::strerror(errno)));
+  return buf.data();
+}
+
+bool read_whole_file(const std::string& path, std::string& text) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
   std::ostringstream s;
@@ -45,16 +53,6 @@ bool read_file(const std::string& path, std::string& text) {
   text = s.str();
   return true;
 }
-
-void remove_tree(const std::string& dir) {
-  // The folder holds only the files a run made there, none of them folders.
-  std::string cmd = "rm -rf '" + dir + "'";
-  if (std::system(cmd.c_str()) != 0) {
-    // Leaving a temporary folder behind is harmless.
-  }
-}
-
-}  // namespace
 
 std::string program_path(const std::string& name) {
   if (name.find('/') != std::string::npos) return name;
@@ -64,8 +62,8 @@ std::string program_path(const std::string& name) {
 RunResult run_program(const std::string& program, const std::string& task, const std::string& input,
                       const RunOptions& options) {
   const std::string exe = program_path(program);
-  const std::string work = make_temp_dir();
-  const std::string side = make_temp_dir();  // stderr lives outside the working folder
+  const std::string work = make_temp_dir("judge-run-");
+  const std::string side = make_temp_dir("judge-err-");  // stderr lives outside the working folder
   if (options.write_input) write_file(work + "/" + task + ".in", input);
   const std::string err_path = side + "/stderr";
 
@@ -117,8 +115,8 @@ RunResult run_program(const std::string& program, const std::string& task, const
   } else if (WIFSIGNALED(status)) {
     result.signal = WTERMSIG(status);
   }
-  result.output_exists = read_file(work + "/" + task + ".out", result.output);
-  read_file(err_path, result.error);
+  result.output_exists = read_whole_file(work + "/" + task + ".out", result.output);
+  read_whole_file(err_path, result.error);
   remove_tree(work);
   remove_tree(side);
   return result;

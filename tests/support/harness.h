@@ -33,6 +33,12 @@ struct RunResult {
   bool ok() const { return exited && exit_code == 0; }
 };
 
+// A new empty folder under $TMPDIR (or /tmp) whose name starts with prefix.
+std::string make_temp_dir(const std::string& prefix);
+
+// The whole contents of a file; false when it cannot be opened.
+bool read_whole_file(const std::string& path, std::string& text);
+
 // Full path of a built program, from the folder the build puts them in.
 std::string program_path(const std::string& name);
 
