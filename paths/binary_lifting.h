@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <iostream>
 #include <vector>
 
 #include "paths/tree_input.h"
@@ -88,4 +89,21 @@ void dfs_prefix_max(int v, int acc) {
   int cur = cnt[v] + acc;
   if (cur > best) best = cur;
   for (int c : adj[v]) dfs_prefix_max(c, cur);
+}
+
+// The whole run of the programs without group limits: hang the tree at
+// vertex 1, apply count_path to every path as it is read, take the best sum.
+int run_lifting(void (*count_path)(int, int)) {
+  freopen("paths.in", "r", stdin);
+  freopen("paths.out", "w", stdout);
+  scanf("%d", &n);
+  read_tree();
+  // Also where no counter is lifted: the final walk follows the pruned lists.
+  dfs_lift(0, -1, 0);
+  int m;
+  scanf("%d", &m);
+  read_paths(m, count_path);
+  dfs_prefix_max(0, 0);
+  std::cout << best << "\n";
+  return 0;
 }
