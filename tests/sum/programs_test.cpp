@@ -33,7 +33,7 @@ void expect_answer(const std::string& program, const std::vector<int>& a, const 
 }
 
 TEST(SumPrograms, AllFourMatchTheReferenceOnShortSequences) {
-  std::mt19937_64 gen(5101);
+  std::mt19937_64 gen(39172);
   for (int t = 0; t < 80; ++t) {
     std::vector<int> a = random_sum_any(gen, 9);
     const std::string want = sum_expected(a);
@@ -44,7 +44,7 @@ TEST(SumPrograms, AllFourMatchTheReferenceOnShortSequences) {
 }
 
 TEST(SumPrograms, FasterOnesMatchTheReferenceOnLongerSequences) {
-  std::mt19937_64 gen(5102);
+  std::mt19937_64 gen(64418);
   for (int t = 0; t < 30; ++t) {
     std::vector<int> a = random_sum_any(gen, 150);
     const std::string want = sum_expected(a);
@@ -56,7 +56,7 @@ TEST(SumPrograms, FasterOnesMatchTheReferenceOnLongerSequences) {
 // extremes sit at the last added and the last subtracted place.
 TEST(SumPrograms, LinearOnesOnTheLargestCount) {
   const int n = 100010;
-  std::mt19937_64 gen(5103);
+  std::mt19937_64 gen(81735);
   std::vector<int> inputs[] = {random_sum(gen, n), std::vector<int>(n, 500), random_sum(gen, n, 5)};
   inputs[1][n - 2] = 0;
   inputs[1][n - 1] = 1000;

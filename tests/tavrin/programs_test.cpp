@@ -45,7 +45,7 @@ std::vector<TavrinInput> tiny_inputs(unsigned seed, int count) {
 class ExactProgram : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(ExactProgram, MatchesTheExhaustiveSearchOnTinyInputs) {
-  for (const TavrinInput& in : tiny_inputs(3101, 250)) {
+  for (const TavrinInput& in : tiny_inputs(56591, 250)) {
     ASSERT_EQ(answer_of(GetParam(), in), tavrin_reference(in)) << in.text();
   }
 }
@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Tavrin, ExactProgram,
 // Beyond the reach of the search: large sizes and k near the places where the
 // answer changes, so totals and pair counts need their full width.
 TEST(TavrinPrograms, ExactScansAgreeWithTheAcceptedOneOnWideInputs) {
-  std::mt19937_64 gen(3103);
+  std::mt19937_64 gen(94820);
   for (int t = 0; t < 60; ++t) {
     TavrinInput in = random_tavrin_wide(gen, t < 40 ? 12 : 300);
     const long long want = answer_of("tavrin_qx_ok", in);
@@ -72,7 +72,7 @@ TEST(TavrinPrograms, ExactScansAgreeWithTheAcceptedOneOnWideInputs) {
 // The top candidate alone: right whenever the answer is the prefix limit or
 // -1, and otherwise -1 rather than some other size.
 TEST(TavrinPrograms, TopCandidateIsExactOrMinusOne) {
-  for (const TavrinInput& in : tiny_inputs(3104, 250)) {
+  for (const TavrinInput& in : tiny_inputs(61993, 250)) {
     const int want = tavrin_reference(in);
     const long long got = answer_of("tavrin_top_candidate", in);
     if (want == -1 || want == prefix_limit(in)) ASSERT_EQ(got, want) << in.text();
@@ -84,7 +84,7 @@ TEST(TavrinPrograms, TopCandidateIsExactOrMinusOne) {
 // pool programs never claim a larger clique than exists, and print -1 when k
 // pairs cannot be formed.
 TEST(TavrinPrograms, PoolGreedyNeverExceedsTheAnswer) {
-  for (const TavrinInput& in : tiny_inputs(3105, 250)) {
+  for (const TavrinInput& in : tiny_inputs(29357, 250)) {
     const int want = tavrin_reference(in);
     for (const char* program : {"tavrin_pool_greedy_sorted", "tavrin_pool_greedy"}) {
       const long long got = answer_of(program, in);
@@ -97,7 +97,7 @@ TEST(TavrinPrograms, PoolGreedyNeverExceedsTheAnswer) {
 // With two groups or more, the three prefix-bound programs differ only in
 // widths, so on values that do not wrap they print the same.
 TEST(TavrinPrograms, PrefixBoundsAgreeFromTwoGroupsOn) {
-  std::mt19937_64 gen(3106);
+  std::mt19937_64 gen(73516);
   for (int t = 0; t < 80; ++t) {
     TavrinInput in = random_tavrin(gen, 8, 6, 30);
     if (in.sizes.size() < 2) in.sizes.push_back(3);
@@ -108,7 +108,7 @@ TEST(TavrinPrograms, PrefixBoundsAgreeFromTwoGroupsOn) {
 }
 
 TEST(TavrinPrograms, ThresholdCountIgnoresK) {
-  std::mt19937_64 gen(3107);
+  std::mt19937_64 gen(58904);
   for (int t = 0; t < 40; ++t) {
     TavrinInput in = random_tavrin_wide(gen, t < 30 ? 10 : 200);
     const long long first = answer_of("tavrin_threshold_count", in);
