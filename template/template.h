@@ -6,9 +6,12 @@
 
 #include <cstdint>
 
+// Euclid with the truncating remainder, which takes the sign of a; the result
+// is not made non-negative (gcd(4, -6) = -2, gcd(-5, 0) = -5). The remainder by
+// -1 is 0 for every a and is not computed: a % -1 overflows for the smallest a.
 inline long long gcd(long long a, long long b) {
   while (b != 0) {
-    long long t = a % b;
+    long long t = b == -1 ? 0 : a % b;
     a = b;
     b = t;
   }

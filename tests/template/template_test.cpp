@@ -3,13 +3,22 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 TEST(Template, GcdKeepsTheSignsOfTruncatingRemainders) {
   struct Case {
     long long a, b, want;
   };
-  const Case cases[] = {{12, 18, 6}, {0, 0, 0}, {0, 7, 7}, {-4, 6, 2}, {4, -6, -2}, {-5, 0, -5}};
+  const long long least = std::numeric_limits<long long>::min();
+  const Case cases[] = {
+      {12, 18, 6}, {0, 0, 0}, {0, 7, 7}, {-4, 6, 2}, {4, -6, -2}, {-5, 0, -5},
+      {least, -1, -1},   // the remainder by -1 is 0, not an overflow
+      {-1, least, -1},   // reaches least % -1 after one step
+      {least, 0, least}, // returned as it is, not negated
+      {least, 6, -2},    // least % 6 = -2 takes the sign of least
+  };
   for (const Case& c : cases) EXPECT_EQ(gcd(c.a, c.b), c.want) << c.a << ", " << c.b;
 }
 
