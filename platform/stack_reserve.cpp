@@ -1,20 +1,51 @@
-// Runs main on a stack of its own, 256 MiB deep.
+// Runs main on a stack deep enough for the program, within the memory the
+// judge allows.
 //
-// The solutions walk trees of up to 200000 levels by plain recursion, far more
-// than the usual 8 MiB main-thread stack holds. Raising RLIMIT_STACK and
-// re-executing would not help where a judge fixes the hard limit at 8 MiB too,
-// so instead every program is linked with --wrap=main: the process starts as
-// usual, static initialisation runs on the original stack, and then this entry
-// reserves an address range (lazily committed, so it costs nothing until used)
-// and calls the program's main on it. No thread is created; files, output and
-// exit status are untouched. If the range cannot be had, main runs on the
-// stack it was given.
+// The tree searches recurse up to 200000 levels, far more than the usual
+// 8 MiB main-thread stack holds, and a judge may fix the hard stack limit at
+// 8 MiB, so raising RLIMIT_STACK and re-executing is no way out. Instead every
+// program is linked with --wrap=main: the process starts as usual, static
+// initialisation runs on the original stack, and then this entry decides
+// where main runs:
+//
+//   1. No memory cap (RLIMIT_AS and RLIMIT_DATA both unlimited): a 256 MiB
+//      range is reserved (lazily committed, so it costs only what is used)
+//      and main runs on it, whatever the program.
+//   2. Under a cap, the reserve would count in full against it, so only the
+//      program's own need is taken: STACK_NEED_MIB, declared per program in
+//      the build (measured there; 0 for programs whose recursion is
+//      shallow). With no need, main stays on the original stack.
+//   3. Where the process's stack limit already allows the need (a judge that
+//      sets it to the memory limit, or unlimited), main stays on the original
+//      stack too: the kernel grows it on demand and the cap counts only the
+//      pages used. Where only the soft limit is short of it, the soft limit
+//      is raised to the need, up to the hard limit, to the same effect. (The
+//      kernel leaves at least 128 MiB below the stack free of mappings when
+//      the limit at start was smaller, so a need of up to that size fits.)
+//   4. Otherwise a reserve of exactly the need, and main runs on it; if even
+//      that cannot be mapped, main runs on the stack it was given.
+//
+// Under a cap the program's footprint therefore does not depend on the cap's
+// size: a program that passes under one cap passes under every larger one.
+// The switch uses the C library's context functions, so it works wherever
+// they exist; elsewhere main always runs on the original stack. No thread is
+// created; files, output and exit status are untouched.
 #include <sys/mman.h>
+#include <sys/resource.h>
 
 #include <cstddef>
 
 #ifdef NDEBUG
 #error "assertions are part of the programs' behaviour: build without NDEBUG"
+#endif
+
+#ifndef STACK_NEED_MIB
+#define STACK_NEED_MIB 0
+#endif
+
+#if defined(__GLIBC__) && __has_include(<ucontext.h>)
+#include <ucontext.h>
+#define HAVE_STACK_SWITCH 1
 #endif
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -26,13 +57,42 @@ extern "C" int __real_main(int argc, char** argv, char** envp);
 
 namespace {
 
-const std::size_t STACK_RESERVE = 268435456;  // 256 MiB
-const std::size_t GUARD_SIZE = 65536;         // unmapped-for-use band below the stack
+const std::size_t MIB = 1048576;
+const std::size_t FULL_RESERVE = 256 * MIB;
+const std::size_t STACK_NEED = static_cast<std::size_t>(STACK_NEED_MIB) * MIB;
+const std::size_t GUARD_SIZE = 65536;  // inaccessible band on either side of a reserve
 
+// Beyond 128 MiB a grown original stack might meet other mappings.
+static_assert(STACK_NEED_MIB >= 0 && STACK_NEED_MIB <= 128, "a program's stack need lies between 0 and 128 MiB");
+
+bool limited(int resource) {
+  rlimit lim;
+  return getrlimit(resource, &lim) == 0 && lim.rlim_cur != RLIM_INFINITY;
+}
+
+// True when the original stack may grow to `need` bytes, raising the soft
+// limit when the hard one allows it.
+bool original_stack_allows(std::size_t need) {
+  rlimit lim;
+  if (getrlimit(RLIMIT_STACK, &lim) != 0) return false;
+  if (lim.rlim_cur == RLIM_INFINITY || lim.rlim_cur >= need) return true;
+  if (lim.rlim_max != RLIM_INFINITY && lim.rlim_max < need) return false;
+  lim.rlim_cur = need;
+  return setrlimit(RLIMIT_STACK, &lim) == 0;
+}
+
+#ifdef HAVE_STACK_SWITCH
 int saved_argc;
 char** saved_argv;
 char** saved_envp;
 int main_result;
+ucontext_t caller_context;
+ucontext_t main_context;
+volatile bool main_started;  // read again after the second return of getcontext
+
+#ifdef STACK_FIBER_NOTES
+void* fake_stack;
+#endif
 
 #ifdef STACK_FIBER_NOTES
 const void* original_bottom;
@@ -41,59 +101,75 @@ std::size_t original_size;
 
 // noexcept: an exception escaping main must end the program through
 // std::terminate, as it would on the original stack; the unwinder could not
-// walk past the stack switch below to find that out by itself.
+// walk past the start of the context to find that out by itself.
 void run_main() noexcept {
 #ifdef STACK_FIBER_NOTES
   __sanitizer_finish_switch_fiber(nullptr, &original_bottom, &original_size);
 #endif
   main_result = __real_main(saved_argc, saved_argv, saved_envp);
 #ifdef STACK_FIBER_NOTES
+  // This context ends here: its fake frames go with it.
   __sanitizer_start_switch_fiber(nullptr, original_bottom, original_size);
 #endif
+  // Returning resumes caller_context, through uc_link.
 }
 
-#if defined(__x86_64__)
-// Switches the stack pointer to top, calls fn there and switches back. r12 is
-// callee-saved, so fn preserves the old stack pointer kept in it; everything
-// fn may clobber under the calling convention is declared clobbered.
-__attribute__((noinline)) void call_on_stack(char* top, void (*fn)() noexcept) {
-  asm volatile(
-      "movq %%rsp, %%r12\n\t"
-      "movq %0, %%rsp\n\t"
-      "call *%1\n\t"
-      "movq %%r12, %%rsp\n\t"
-      :
-      : "r"(top), "r"(fn)
-      : "r12", "rax", "rcx", "rdx", "rsi", "rdi", "r8", "r9", "r10", "r11", "memory", "cc",
-        "xmm0", "xmm1", "xmm2", "xmm3", "xmm4", "xmm5", "xmm6", "xmm7", "xmm8", "xmm9",
-        "xmm10", "xmm11", "xmm12", "xmm13", "xmm14", "xmm15");
+// Runs main on a fresh reserve of `size` bytes; false when none can be had.
+bool run_on_reserve(std::size_t size, int argc, char** argv, char** envp) {
+  void* base = mmap(nullptr, size + 2 * GUARD_SIZE, PROT_READ | PROT_WRITE,
+                    MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_STACK, -1, 0);
+  if (base == MAP_FAILED) return false;
+  char* bottom = static_cast<char*>(base) + GUARD_SIZE;
+  // An overflow should fault, not run into a neighbouring mapping.
+  mprotect(base, GUARD_SIZE, PROT_NONE);
+  mprotect(bottom + size, GUARD_SIZE, PROT_NONE);
+  if (getcontext(&main_context) != 0) {
+    munmap(base, size + 2 * GUARD_SIZE);
+    return false;
+  }
+  main_context.uc_stack.ss_sp = bottom;
+  main_context.uc_stack.ss_size = size;
+  main_context.uc_link = &caller_context;
+  makecontext(&main_context, run_main, 0);
+  saved_argc = argc;
+  saved_argv = argv;
+  saved_envp = envp;
+  // getcontext returns a second time when main's context ends and resumes
+  // this one. (Switching by getcontext and setcontext rather than by
+  // swapcontext keeps the sanitizers' notice about swapcontext off standard
+  // error; the switch is announced to them below instead.)
+  main_started = false;
+  getcontext(&caller_context);
+  if (!main_started) {
+    main_started = true;
+#ifdef STACK_FIBER_NOTES
+    __sanitizer_start_switch_fiber(&fake_stack, bottom, size);
+#endif
+    setcontext(&main_context);
+  }
+#ifdef STACK_FIBER_NOTES
+  __sanitizer_finish_switch_fiber(fake_stack, nullptr, nullptr);
+#endif
+  return true;
 }
-#define HAVE_STACK_SWITCH 1
 #endif
 
 }  // namespace
 
 extern "C" int __wrap_main(int argc, char** argv, char** envp) {
+  const bool capped = limited(RLIMIT_AS) || limited(RLIMIT_DATA);
 #ifdef HAVE_STACK_SWITCH
-  void* base = mmap(nullptr, STACK_RESERVE + GUARD_SIZE, PROT_READ | PROT_WRITE,
-                    MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_STACK, -1, 0);
-  if (base != MAP_FAILED) {
-    // An overflow of the reserve should fault, not run into a neighbouring mapping.
-    mprotect(base, GUARD_SIZE, PROT_NONE);
-    char* bottom = static_cast<char*>(base) + GUARD_SIZE;
-    saved_argc = argc;
-    saved_argv = argv;
-    saved_envp = envp;
-#ifdef STACK_FIBER_NOTES
-    void* fake_stack = nullptr;
-    __sanitizer_start_switch_fiber(&fake_stack, bottom, STACK_RESERVE);
-#endif
-    call_on_stack(bottom + STACK_RESERVE, run_main);
-#ifdef STACK_FIBER_NOTES
-    __sanitizer_finish_switch_fiber(fake_stack, nullptr, nullptr);
-#endif
-    return main_result;
+  std::size_t reserve = FULL_RESERVE;
+  if (capped) {
+    if (STACK_NEED == 0 || original_stack_allows(STACK_NEED)) return __real_main(argc, argv, envp);
+    reserve = STACK_NEED;
   }
+  if (run_on_reserve(reserve, argc, argv, envp)) return main_result;
+#else
+  // No way to switch stacks: the original one is all there is, as deep as
+  // the limits let it grow.
+  (void)capped;
+  if (STACK_NEED > 0) original_stack_allows(STACK_NEED);
 #endif
   return __real_main(argc, argv, envp);
 }

@@ -7,10 +7,10 @@ jobs=$(nproc 2>/dev/null || echo 4)
 
 for variant in plain sanitize; do
   dir=build
-  flags=()
+  flags=(-DTESTS_REQUIRED=ON)
   if [ "$variant" = sanitize ]; then
     dir=build-san
-    flags=(-DSANITIZE=ON)
+    flags+=(-DSANITIZE=ON)
   fi
   echo "== $variant build in $dir"
   cmake -S . -B "$dir" "${flags[@]}" >/dev/null

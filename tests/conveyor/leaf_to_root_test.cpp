@@ -22,7 +22,7 @@ TEST(LeafToRoot, MissingInputEndsOnTheReopeningAssertion) {
     EXPECT_FALSE(r.exited);
     EXPECT_EQ(r.signal, SIGABRT);
     EXPECT_NE(r.error.find("freopen(\"conveyor.in\", \"r\", stdin)"), std::string::npos) << r.error;
-    EXPECT_NE(r.error.find(program), std::string::npos) << r.error;
+    EXPECT_NE(r.error.find(program + ": conveyor/" + program + ".cpp:"), std::string::npos) << r.error;
     EXPECT_FALSE(r.output_exists);  // the output is reopened only afterwards
   }
 }

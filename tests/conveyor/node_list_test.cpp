@@ -208,7 +208,9 @@ TEST(GroupSolutions, StopBeforeAnyOperationPastTheirLimits) {
     EXPECT_FALSE(r.exited);
     EXPECT_EQ(r.signal, SIGABRT);
     EXPECT_NE(r.error.find(c.expression), std::string::npos) << r.error;
-    EXPECT_NE(r.error.find(std::string(c.program) + ".cpp"), std::string::npos) << r.error;
+    // The source by its place in the project, wherever the project was built.
+    EXPECT_NE(r.error.find(std::string(c.program) + ": conveyor/" + c.program + ".cpp:"), std::string::npos)
+        << r.error;
     EXPECT_TRUE(r.output_exists);
     EXPECT_EQ(r.output, "");
   }

@@ -51,7 +51,9 @@ TEST_P(PathsGroupLimits, RunOrStopOnTheCountOverTheLimit) {
   EXPECT_FALSE(r.exited);
   EXPECT_EQ(r.signal, SIGABRT);
   EXPECT_NE(r.error.find(std::string("Assertion `") + limit.failed + "' failed"), std::string::npos) << r.error;
-  EXPECT_NE(r.error.find(std::string(limit.program) + ".cpp:"), std::string::npos) << r.error;
+  // The source by its place in the project, wherever the project was built.
+  EXPECT_NE(r.error.find(std::string(limit.program) + ": paths/" + limit.program + ".cpp:"), std::string::npos)
+      << r.error;
   // The files were opened before the count was read; nothing was written.
   EXPECT_TRUE(r.output_exists);
   EXPECT_EQ(r.output, "");
@@ -70,7 +72,7 @@ TEST(PathsQxNlogn, MissingInputStopsOnTheReopeningAssertion) {
   EXPECT_FALSE(r.exited);
   EXPECT_EQ(r.signal, SIGABRT);
   EXPECT_NE(r.error.find("Assertion `freopen(\"paths.in\", \"r\", stdin)' failed"), std::string::npos) << r.error;
-  EXPECT_NE(r.error.find("paths_qx_nlogn.cpp:"), std::string::npos) << r.error;
+  EXPECT_NE(r.error.find("paths_qx_nlogn: paths/paths_qx_nlogn.cpp:"), std::string::npos) << r.error;
   EXPECT_FALSE(r.output_exists) << "the output is reopened only after the input";
 }
 

@@ -1,7 +1,10 @@
 // The O((n + m) log n) programs on the deepest trees of the task, under the
-// stack limits a judge may set: the walks go 150000 to 200000 levels down.
+// stack limits and memory caps a judge may set: the walks go 150000 to 200000
+// levels down, and under an address-space cap the stack they need must come
+// out of the same memory as their tables.
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -35,6 +38,18 @@ const DeepInput& chain() {
   return input;
 }
 
+// The same line with its edges listed from the far end, each end to front.
+const DeepInput& reversed_chain() {
+  static const DeepInput input = [] {
+    std::mt19937_64 gen(11);
+    PathsInput in = chain_input(gen, N, M);
+    std::reverse(in.edges.begin(), in.edges.end());
+    for (auto& e : in.edges) std::swap(e.first, e.second);
+    return make(in);
+  }();
+  return input;
+}
+
 const DeepInput& spine() {
   static const DeepInput input = [] {
     std::mt19937_64 gen(12);
@@ -45,20 +60,41 @@ const DeepInput& spine() {
 
 class PathsDeepTrees : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(PathsDeepTrees, FinishUnderEightMebibyteStacks) {
+struct Case {
+  const char* name;
+  bool hard;           // the hard stack limit at 8 MiB too
+  rlim_t cap_mib;      // address-space cap; 0 for none
+};
+
+// Under the sanitizers no address-space cap can hold their shadow memory.
+const Case CASES[] = {
+    {"soft limit", false, 0},
+    {"hard limit", true, 0},
+#if !defined(__SANITIZE_ADDRESS__)
+    {"hard limit, 256 MiB cap", true, 256},
+    {"soft limit, 256 MiB cap", false, 256},
+    {"hard limit, 512 MiB cap", true, 512},
+    {"soft limit, 512 MiB cap", false, 512},
+#endif
+};
+
+TEST_P(PathsDeepTrees, FinishUnderEightMebibyteStacksAndMemoryCaps) {
   const std::string& program = GetParam();
   const bool endpoints_only = program == "paths_endpoints_only";
   // On a line hung at vertex 1 every path is vertical for root 1, and both
   // ends of every path lie above the far end.
   ASSERT_EQ(chain().exact, M);
   ASSERT_EQ(chain().endpoints, 2 * M);
-  for (bool hard : {false, true}) {
+  ASSERT_EQ(reversed_chain().exact, M);
+  for (const Case& c : CASES) {
     RunOptions options;
     options.limit_stack = true;
     options.stack_soft = 8 * MIB;
-    options.stack_hard = hard ? 8 * MIB : RLIM_INFINITY;
-    for (const DeepInput* in : {&chain(), &spine()}) {
-      SCOPED_TRACE(std::string(in == &chain() ? "chain" : "spine") + (hard ? ", hard limit" : ", soft limit"));
+    options.stack_hard = c.hard ? 8 * MIB : RLIM_INFINITY;
+    options.address_space = c.cap_mib * MIB;
+    for (const DeepInput* in : {&chain(), &reversed_chain(), &spine()}) {
+      SCOPED_TRACE(std::string(in == &chain() ? "chain" : in == &spine() ? "spine" : "reversed chain") + ", " +
+                   c.name);
       RunResult r = run_program(program, "paths", in->text, options);
       ASSERT_TRUE(r.ok()) << "signal " << r.signal << "\n" << r.error;
       EXPECT_EQ(r.output, std::to_string(endpoints_only ? in->endpoints : in->exact) + "\n");

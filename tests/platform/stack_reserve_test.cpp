@@ -19,9 +19,19 @@ struct Outcome {
   int status;
 };
 
-// Runs the fixture directly under the given stack limits; stdout and stderr
-// come back together.
-Outcome run_deep(rlim_t soft, rlim_t hard, const std::string& depth, const char* mode = nullptr) {
+const rlim_t MIB = 1u << 20;
+const rlim_t NONE = RLIM_INFINITY;
+
+struct Limits {
+  rlim_t soft = 8 * MIB;  // stack
+  rlim_t hard = 8 * MIB;
+  rlim_t address_space = NONE;
+  rlim_t data = NONE;
+};
+
+// Runs a fixture directly under the given limits; stdout and stderr come back
+// together.
+Outcome run_fixture(const char* program, const Limits& limits, const std::string& depth, const char* mode = nullptr) {
   int fds[2];
   if (pipe(fds) != 0) return {"", -1};
   pid_t pid = fork();
@@ -29,9 +39,11 @@ Outcome run_deep(rlim_t soft, rlim_t hard, const std::string& depth, const char*
     close(fds[0]);
     dup2(fds[1], 1);
     dup2(fds[1], 2);
-    rlimit lim{soft, hard};
-    if (setrlimit(RLIMIT_STACK, &lim) != 0) _exit(126);
-    execl(DEEP_RECURSION_PROGRAM, DEEP_RECURSION_PROGRAM, depth.c_str(), mode, static_cast<char*>(nullptr));
+    rlimit stack{limits.soft, limits.hard}, as{limits.address_space, limits.address_space},
+        data{limits.data, limits.data};
+    if (setrlimit(RLIMIT_STACK, &stack) != 0 || setrlimit(RLIMIT_AS, &as) != 0 || setrlimit(RLIMIT_DATA, &data) != 0)
+      _exit(126);
+    execl(program, program, depth.c_str(), mode, static_cast<char*>(nullptr));
     _exit(127);
   }
   close(fds[1]);
@@ -44,7 +56,12 @@ Outcome run_deep(rlim_t soft, rlim_t hard, const std::string& depth, const char*
   return result;
 }
 
-const rlim_t MIB = 1u << 20;
+Outcome run_deep(rlim_t soft, rlim_t hard, const std::string& depth, const char* mode = nullptr) {
+  Limits limits;
+  limits.soft = soft;
+  limits.hard = hard;
+  return run_fixture(DEEP_RECURSION_PROGRAM, limits, depth, mode);
+}
 
 TEST(StackReserve, DeepRecursionUnderSoftLimitOnly) {
   Outcome o = run_deep(8 * MIB, RLIM_INFINITY, "200000");
@@ -70,7 +87,7 @@ TEST(StackReserve, AssertionFromTheDeepEndIsReportedAndAborts) {
   ASSERT_TRUE(WIFSIGNALED(o.status) || (WIFEXITED(o.status) && WEXITSTATUS(o.status) != 0));
   EXPECT_NE(o.out.find("100000\n"), std::string::npos);
   EXPECT_NE(o.out.find("reached < 0 && \"deep end\""), std::string::npos);
-  EXPECT_NE(o.out.find("deep_recursion.cpp"), std::string::npos);
+  EXPECT_NE(o.out.find(": tests/fixtures/deep_recursion.cpp:"), std::string::npos) << o.out;
 }
 
 TEST(StackReserve, ExceptionLeavingMainTerminatesAsUsual) {
@@ -88,6 +105,68 @@ TEST(StackReserve, ExceptionLeavingMainTerminatesAsUsual) {
 }
 
 #if !defined(__SANITIZE_ADDRESS__)
+// Under a memory cap the layer takes only what the program declares (the deep
+// fixture 64 MiB, the shallow one nothing), and nothing at all where the
+// stack limit already allows it. The fixture reports where main ran and the
+// soft stack limit it saw. (Not under the sanitizers, whose shadow memory
+// does not fit a cap.)
+struct CapCase {
+  const char* what;
+  const char* program;
+  Limits limits;
+  const char* depth;
+  const char* expected;  // levels reached, stack, soft limit in MiB
+};
+
+TEST(StackReserve, UnderAMemoryCapTakesOnlyWhatTheProgramNeeds) {
+  const CapCase cases[] = {
+      {"no cap: the full reserve", DEEP_RECURSION_PROGRAM, {8 * MIB, 8 * MIB, NONE, NONE}, "200000", "200000 reserve 8"},
+      {"no cap, no need: the full reserve all the same", SHALLOW_RECURSION_PROGRAM, {8 * MIB, 8 * MIB, NONE, NONE},
+       "200000", "200000 reserve 8"},
+      {"address-space cap, hard 8 MiB stack: a reserve of the need", DEEP_RECURSION_PROGRAM,
+       {8 * MIB, 8 * MIB, 256 * MIB, NONE}, "200000", "200000 reserve 8"},
+      {"data cap counts the reserve too", DEEP_RECURSION_PROGRAM, {8 * MIB, 8 * MIB, NONE, 256 * MIB}, "200000",
+       "200000 reserve 8"},
+      {"cap, soft limit short but hard unlimited: the soft limit is raised", DEEP_RECURSION_PROGRAM,
+       {8 * MIB, NONE, 256 * MIB, NONE}, "200000", "200000 original 64"},
+      {"cap, soft short, hard just enough", DEEP_RECURSION_PROGRAM, {8 * MIB, 64 * MIB, 256 * MIB, NONE}, "200000",
+       "200000 original 64"},
+      {"cap, stack limit already large", DEEP_RECURSION_PROGRAM, {128 * MIB, 128 * MIB, 256 * MIB, NONE}, "200000",
+       "200000 original 128"},
+      {"cap, unlimited stack", DEEP_RECURSION_PROGRAM, {NONE, NONE, 256 * MIB, NONE}, "200000",
+       "200000 original unlimited"},
+      {"cap, no need: the original stack", SHALLOW_RECURSION_PROGRAM, {8 * MIB, 8 * MIB, 256 * MIB, NONE}, "1000",
+       "1000 original 8"},
+      {"cap too small for the need: the original stack", DEEP_RECURSION_PROGRAM, {8 * MIB, 8 * MIB, 48 * MIB, NONE},
+       "1000", "1000 original 8"},
+  };
+  for (const CapCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    Outcome o = run_fixture(c.program, c.limits, c.depth, "where");
+    EXPECT_EQ(o.status, 0) << o.out;
+    EXPECT_EQ(o.out, std::string(c.expected) + "\n");
+  }
+}
+
+// What the layer takes under a cap does not grow with the cap, so a run that
+// fits under one cap fits under every larger one: from the first cap that
+// holds the reserve on, 100000 levels (about 25 MiB, beyond the 8 MiB hard
+// stack limit) always pass.
+TEST(StackReserve, PassingUnderACapImpliesPassingUnderEveryLargerOne) {
+  rlim_t first_pass = 0;
+  for (rlim_t cap = 32; cap <= 1024; cap += 8) {
+    Outcome o = run_fixture(DEEP_RECURSION_PROGRAM, {8 * MIB, 8 * MIB, cap * MIB, NONE}, "100000");
+    bool passed = o.status == 0 && o.out == "100000\n";
+    if (passed && first_pass == 0) first_pass = cap;
+    if (first_pass != 0) {
+      ASSERT_TRUE(passed) << "failed under " << cap << " MiB after passing under " << first_pass;
+    }
+  }
+  // The reserve is the declared 64 MiB, not the 256 MiB of an uncapped run.
+  EXPECT_GT(first_pass, 64u);
+  EXPECT_LE(first_pass, 128u);
+}
+
 // The same through a real program: the direct conveyor simulation cannot
 // allocate 10^10 cells under a 2 GiB cap, and its std::bad_alloc leaves main.
 // (Not under the sanitizers, whose shadow memory does not fit such a cap.)
