@@ -151,7 +151,7 @@ TEST(TavrinPrograms, AssertedOpeningStopsWithoutTheInput) {
     EXPECT_FALSE(r.exited) << program;
     EXPECT_EQ(r.signal, SIGABRT) << program;
     EXPECT_NE(r.error.find("freopen(\"tavrin.in\", \"r\", stdin)"), std::string::npos) << r.error;
-    EXPECT_NE(r.error.find(program), std::string::npos) << r.error;
+    EXPECT_NE(r.error.find(std::string(program) + ": tavrin/" + program + ".cpp:"), std::string::npos) << r.error;
     EXPECT_FALSE(r.output_exists) << program;
   }
 }
