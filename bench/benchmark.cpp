@@ -2,8 +2,10 @@
 // program on each of its task's largest tests, the ratio to the task's
 // accepted program, the accepted programs over every test of their task, and
 // the start-up cost of the stack layer. Runs one program at a time, so the
-// figures are not disturbed by each other.
+// figures are not disturbed by each other, under the address-space cap a
+// judge sets (256 MiB unless --memory-limit-mib says otherwise).
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,7 +33,7 @@ struct Options {
   double cap = 10.0;
   double time_limit = 2.0;
   double margin = 1.3;
-  long memory_mib = 2048;
+  long memory_mib = 256;
   long memory_target_mib = 256;
   int startup_runs = 400;
   std::string bin_dir = PROGRAM_DIR;
@@ -141,6 +143,21 @@ double spawn_once(const char* path) {
   int status = 0;
   waitpid(pid, &status, 0);
   return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The start-up probes are spawned straight from here and inherit this
+// process's limits. Lifts any soft RLIMIT_AS and RLIMIT_DATA to infinity;
+// false when a hard limit stands in the way.
+bool lift_address_space_caps() {
+  bool lifted = true;
+  for (int resource : {RLIMIT_AS, RLIMIT_DATA}) {
+    rlimit lim{};
+    if (getrlimit(resource, &lim) != 0) return false;
+    if (lim.rlim_cur == RLIM_INFINITY) continue;
+    lim.rlim_cur = lim.rlim_max;
+    lifted &= lim.rlim_max == RLIM_INFINITY && setrlimit(resource, &lim) == 0;
+  }
+  return lifted;
 }
 
 struct Target {
@@ -259,16 +276,22 @@ int main(int argc, char** argv) {
         const Measure& b = get(*tl, t, opt.runs);
         std::printf("  %-26s ok %10s   tl %10s   ratio %s\n", t.name.c_str(), time_text(a).c_str(), time_text(b).c_str(),
                     ratio_text(b, a).c_str());
-        if (b.capped || b.seconds > opt.time_limit) over = true, worst = t.name;
+        // Stopped at the memory cap before the time limit came: rejected all the same.
+        if (b.capped || b.seconds > opt.time_limit || b.verdict == Verdict::ML)
+          over = true, worst = t.name + (b.verdict == Verdict::ML ? " (ML)" : "");
       }
-      targets.push_back({over, over ? "korvex_tl_unordered over the time limit on " + worst
-                                    : "korvex_tl_unordered within the time limit on every largest conveyor test"});
+      targets.push_back({over, over ? "korvex_tl_unordered over the time limit or the memory cap on " + worst
+                                    : "korvex_tl_unordered within the time limit and the memory cap on every largest"
+                                      " conveyor test"});
     }
   }
 
   // Start-up cost of the stack layer: the same empty program with and
-  // without it, spawned alternately.
+  // without it, spawned alternately, with no address-space cap (address space
+  // 0), so that the layer takes its full path and maps its whole reserve.
+  // Under a cap it would take less, and the figure would flatter it.
   {
+    bool uncapped = lift_address_space_caps();
     std::vector<double> plain, layered;
     for (int i = 0; i < 20; ++i) spawn_once(STARTUP_PLAIN), spawn_once(STARTUP_LAYERED);  // warm the caches
     for (int i = 0; i < opt.startup_runs; ++i) {
@@ -276,11 +299,14 @@ int main(int argc, char** argv) {
       layered.push_back(spawn_once(STARTUP_LAYERED));
     }
     double a = median(plain), b = median(layered);
-    std::printf("\n== stack layer start-up (%d runs each, median)\n", opt.startup_runs);
+    std::printf("\n== stack layer start-up (%d runs each, median, %s)\n", opt.startup_runs,
+                uncapped ? "address space 0: no cap, the layer maps its full reserve"
+                         : "a hard address-space cap could not be lifted: the layer took its capped path");
     std::printf("  without the layer %8.1f us\n  with the layer    %8.1f us\n  difference        %8.1f us\n", a, b, b - a);
     char text[128];
-    std::snprintf(text, sizeof text, "stack layer adds %.1f us to start-up (target under 1000 us)", b - a);
-    targets.push_back({b - a < 1000.0, text});
+    std::snprintf(text, sizeof text, "stack layer adds %.1f us to start-up%s (target under 1000 us)", b - a,
+                  uncapped ? " with no address-space cap" : ", NOT measured without an address-space cap");
+    targets.push_back({uncapped && b - a < 1000.0, text});
   }
 
   std::printf("\n== targets\n");

@@ -4,11 +4,15 @@
 
 namespace {
 
-Program plain(const std::string& name, const std::string& task, Role role) { return {name, task, role, {}, nullptr}; }
+Program plain(const std::string& name, const std::string& task, Role role) { return {name, task, role, {}, nullptr, 0}; }
+
+Program budgeted(const std::string& name, const std::string& task, double budget) {
+  return {name, task, Role::Budget, {}, nullptr, budget};
+}
 
 Program group(const std::string& name, const std::string& task, std::vector<std::string> assertions,
               std::function<bool(const Counts&)> inside) {
-  return {name, task, Role::Group, std::move(assertions), std::move(inside)};
+  return {name, task, Role::Group, std::move(assertions), std::move(inside), 0};
 }
 
 long long at(const Counts& c, const char* key) {
@@ -63,7 +67,7 @@ const std::vector<Program>& catalogue() {
       group("paths_zw_group3", "paths", {"n <= 200000", "m <= 200000"},
             [](const Counts& c) { return at(c, "n") <= 200000 && at(c, "m") <= 200000; }),
       plain("paths_endpoints_only", "paths", Role::Differs),
-      plain("paths_random_roots", "paths", Role::Budget),
+      budgeted("paths_random_roots", "paths", 1.5),
 
       plain("sum_qx_ok", "sum", Role::Reference),
       plain("sum_greedy", "sum", Role::Exact),

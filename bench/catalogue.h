@@ -24,6 +24,7 @@ struct Program {
   Role role;
   std::vector<std::string> assertions;  // group solutions: texts of their limit assertions
   std::function<bool(const Counts&)> inside;  // group solutions: the test lies inside the limits
+  double budget = 0;  // budget programs: seconds from the start of main after which they stop searching
 };
 
 const std::vector<Program>& catalogue();

@@ -1,5 +1,6 @@
 #include "judge.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <cstdlib>
@@ -66,6 +67,13 @@ Judged judge(const RunResult& run, const std::string* expected, double time_limi
     j.verdict = Verdict::RE;
   }
   return j;
+}
+
+double task_time_limit(const std::vector<double>& accepted_seconds, double margin, double fixed, double floor) {
+  if (fixed > 0) return fixed;
+  double slowest = 0;
+  for (double s : accepted_seconds) slowest = std::max(slowest, s);
+  return std::max(floor, slowest * margin);
 }
 
 void run_parallel(int count, int threads, const std::function<void(int)>& job) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "harness.h"
 
@@ -36,6 +37,17 @@ bool same_tokens(const std::string& a, const std::string& b);
 // the runtime reported the failed allocation.
 Judged judge(const RunResult& run, const std::string* expected, double time_limit,
              unsigned long long address_space = 0);
+
+// The shortest time limit a task is judged at, in seconds: below it a limit
+// would measure process start-up and the machine's mood, not the program.
+const double MIN_TIME_LIMIT = 1.0;
+
+// The time limit a task is judged at. A fixed limit (> 0) is used as given;
+// otherwise it is the accepted program's slowest run on the task's tests
+// (accepted_seconds: one entry per test it answered) times margin, never
+// below floor.
+double task_time_limit(const std::vector<double>& accepted_seconds, double margin, double fixed,
+                       double floor = MIN_TIME_LIMIT);
 
 // Runs `count` jobs on `threads` worker threads, job(i) for i in 0..count-1.
 void run_parallel(int count, int threads, const std::function<void(int)>& job);

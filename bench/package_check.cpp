@@ -3,13 +3,16 @@
 //   - the accepted programs exit 0 within the limit on every test;
 //   - a group solution is OK inside its group's limits and stops by its own
 //     assertion outside them;
-//   - the tl program is TL somewhere (full set), the wa program and every
-//     program whose answers are meant to differ are WA somewhere;
+//   - the tl program is stopped for time (or, first, for memory) somewhere
+//     (full set); the wa program and every program whose answers are meant
+//     to differ are WA somewhere;
 //   - the exact programs are never WA (slow is fine);
 //   - the program with a time budget never answers more than the accepted
 //     program, and (full set) runs out of budget somewhere;
 //   - nothing ends abnormally otherwise (RE, or an assertion that is not a
 //     group limit).
+// Each task's time limit is derived from the accepted program's runs, timed
+// alone, unless --time-limit fixes one for all.
 // Exits 0 when every expectation holds, 1 when one fails, 2 on bad usage or
 // invalid tests.
 #include <unistd.h>
@@ -33,8 +36,9 @@
 namespace {
 
 struct Options {
-  double time_limit = 2.0;
-  long memory_mib = 2048;
+  double time_limit = 0;  // fixed for every task when > 0; derived per task otherwise
+  double margin = 2.0;    // derived limit: the accepted program's slowest run times this
+  long memory_mib = 256;
   bool fast = false;
   int jobs = 0;
   std::string tests_dir;
@@ -45,8 +49,8 @@ struct Options {
 
 void usage() {
   std::fprintf(stderr,
-               "usage: package_check [--time-limit S] [--memory-limit-mib N] [--fast] [--jobs N]\n"
-               "                     [--tests DIR] [--bin DIR] [--task NAME]... [--reference-cap S]\n");
+               "usage: package_check [--time-limit S | --margin X] [--memory-limit-mib N] [--fast]\n"
+               "                     [--jobs N] [--tests DIR] [--bin DIR] [--task NAME]... [--reference-cap S]\n");
 }
 
 bool parse(int argc, char** argv, Options& o) {
@@ -65,6 +69,10 @@ bool parse(int argc, char** argv, Options& o) {
     } else if (a == "--time-limit") {
       if (!(v = value("--time-limit"))) return false;
       o.time_limit = std::atof(v);
+      if (o.time_limit <= 0) return false;
+    } else if (a == "--margin") {
+      if (!(v = value("--margin"))) return false;
+      o.margin = std::atof(v);
     } else if (a == "--memory-limit-mib") {
       if (!(v = value("--memory-limit-mib"))) return false;
       o.memory_mib = std::atol(v);
@@ -88,7 +96,7 @@ bool parse(int argc, char** argv, Options& o) {
       return false;
     }
   }
-  if (o.time_limit <= 0 || o.memory_mib <= 0) return false;
+  if (o.margin <= 0 || o.memory_mib <= 0 || o.reference_cap <= 0) return false;
   if (o.jobs <= 0) o.jobs = std::max(1u, std::thread::hardware_concurrency() / 2);
   // The programs start in a working folder of their own.
   o.bin_dir = std::filesystem::absolute(o.bin_dir).string();
@@ -171,33 +179,91 @@ int main(int argc, char** argv) {
 
   Limits run_opt;
   run_opt.address_space = static_cast<unsigned long long>(opt.memory_mib) << 20;
-  // Killed a little after the limit; the verdict uses the limit itself.
-  const double kill_after = opt.time_limit + 0.1;
 
-  std::printf("package check: %zu tests, time limit %.2f s, address space %ld MiB, %d parallel runs%s\n",
-              tests.size(), opt.time_limit, opt.memory_mib, opt.jobs, opt.fast ? ", quick set" : "");
+  char limit_text[128];
+  if (opt.time_limit > 0)
+    std::snprintf(limit_text, sizeof limit_text, "time limit %.2f s", opt.time_limit);
+  else
+    std::snprintf(limit_text, sizeof limit_text, "time limit per task %g x the accepted program's slowest run, at least %g s",
+                  opt.margin, MIN_TIME_LIMIT);
+  std::printf("package check: %zu tests, %s, address space %ld MiB, %d parallel runs%s\n", tests.size(), limit_text,
+              opt.memory_mib, opt.jobs, opt.fast ? ", quick set" : "");
   std::fflush(stdout);
 
   // The accepted program first: its output is every other program's expected
-  // answer. It gets a longer cap so that the others can still be judged when
-  // it is slow; its own verdict is judged at the limit.
+  // answer and its run times set its task's time limit. Its runs go one at a
+  // time: runs that share the machine slow each other down, and a limit taken
+  // from them would be loose by however much they did. Timed alone, the limit
+  // stands on the same footing as the runs alone that confirm the decisive
+  // time-limit verdicts below. It gets a longer cap so that the others can
+  // still be judged when it is slow.
   std::vector<std::size_t> ref_index(tests.size());
   for (std::size_t t = 0; t < tests.size(); ++t)
     for (std::size_t p = 0; p < programs.size(); ++p)
       if (programs[p].task == tests[t].task && programs[p].role == Role::Reference) ref_index[t] = p;
 
-  std::vector<std::vector<Judged>> result(tests.size(), std::vector<Judged>(programs.size()));
-  std::vector<char> have_answer(tests.size(), 0);  // written by several threads: not vector<bool>
-  run_parallel(static_cast<int>(tests.size()), opt.jobs, [&](int t) {
-    std::size_t p = ref_index[static_cast<std::size_t>(t)];
-    if (!present[p]) return;
+  std::vector<RunResult> ref_run(tests.size());
+  std::vector<char> have_answer(tests.size(), 0);
+  for (std::size_t t = 0; t < tests.size(); ++t) {
+    std::size_t p = ref_index[t];
+    if (!present[p]) continue;
     Limits o = run_opt;
-    o.time_limit = std::max(kill_after, opt.reference_cap);
-    RunResult r = run_measured(opt.bin_dir + "/" + programs[p].name, tests[static_cast<std::size_t>(t)].task,
-                              tests[static_cast<std::size_t>(t)].input, o);
-    result[static_cast<std::size_t>(t)][p] = judge(r, nullptr, opt.time_limit, run_opt.address_space);
-    have_answer[static_cast<std::size_t>(t)] = r.ok() && !r.timed_out;
-  });
+    o.time_limit = opt.time_limit > 0 ? std::max(opt.time_limit + 0.1, opt.reference_cap) : opt.reference_cap;
+    ref_run[t] = run_measured(opt.bin_dir + "/" + programs[p].name, tests[t].task, tests[t].input, o);
+    have_answer[t] = ref_run[t].ok() && !ref_run[t].timed_out;
+  }
+
+  struct TaskLimit {
+    double seconds = 0;       // the limit every program of the task is judged at
+    double slowest = 0;       // the accepted program's slowest answered run
+    std::string slowest_test;
+  };
+  std::map<std::string, TaskLimit> limit;
+  std::printf("time limits:\n");
+  for (const std::string& task : tasks) {
+    TaskLimit& l = limit[task];
+    std::vector<double> answered;
+    for (std::size_t t = 0; t < tests.size(); ++t) {
+      if (tests[t].task != task || !have_answer[t]) continue;
+      answered.push_back(ref_run[t].seconds);
+      if (ref_run[t].seconds >= l.slowest) l.slowest = ref_run[t].seconds, l.slowest_test = tests[t].name;
+    }
+    l.seconds = task_time_limit(answered, opt.margin, opt.time_limit);
+    std::string basis = l.slowest_test.empty() ? "the accepted program answered no test"
+                                               : reference_of(task).name + " on " + l.slowest_test;
+    if (opt.time_limit > 0)
+      std::printf("  %-10s %.2f s, fixed (slowest accepted run %.2f s, %s)\n", task.c_str(), l.seconds, l.slowest,
+                  basis.c_str());
+    else if (l.seconds > l.slowest * opt.margin)
+      std::printf("  %-10s %.2f s, the floor (%g x %.2f s, %s)\n", task.c_str(), l.seconds, opt.margin, l.slowest,
+                  basis.c_str());
+    else
+      std::printf("  %-10s %.2f s = %g x %.2f s, %s\n", task.c_str(), l.seconds, opt.margin, l.slowest, basis.c_str());
+  }
+  std::fflush(stdout);
+  auto limit_of = [&](std::size_t t) { return limit[tests[t].task].seconds; };
+  // A program with a time budget stops searching once the budget has passed
+  // (counted from the start of main), then finishes the step it is in and
+  // writes its answer. The check allows that, and the process start-up, as
+  // long as the accepted program's slowest run: a whole pass over the largest
+  // input. With a limit short of budget and allowance together, the limit may
+  // stop it before it answers; there a TL is what running out of the budget
+  // looks like.
+  auto budget_cut = [&](const Program& prog) {
+    const TaskLimit& l = limit[prog.task];
+    return prog.role == Role::Budget && l.seconds < prog.budget + l.slowest;
+  };
+
+  std::vector<std::vector<Judged>> result(tests.size(), std::vector<Judged>(programs.size()));
+  for (std::size_t t = 0; t < tests.size(); ++t) {
+    std::size_t p = ref_index[t];
+    if (!present[p]) continue;
+    result[t][p] = judge(ref_run[t], nullptr, limit_of(t), run_opt.address_space);
+    ref_run[t] = RunResult();  // its output lives on in the judged result
+  }
+
+  // Killed a little after the task's limit; the verdict uses the limit itself.
+  auto kill_after = [&](std::size_t t) { return limit_of(t) + 0.1; };
 
   std::vector<std::pair<std::size_t, std::size_t>> jobs;
   for (std::size_t t = 0; t < tests.size(); ++t)
@@ -206,10 +272,10 @@ int main(int argc, char** argv) {
   run_parallel(static_cast<int>(jobs.size()), opt.jobs, [&](int i) {
     auto [t, p] = jobs[static_cast<std::size_t>(i)];
     Limits o = run_opt;
-    o.time_limit = kill_after;
+    o.time_limit = kill_after(t);
     RunResult r = run_measured(opt.bin_dir + "/" + programs[p].name, tests[t].task, tests[t].input, o);
     const std::string& expected = result[t][ref_index[t]].output;
-    result[t][p] = judge(r, &expected, opt.time_limit, run_opt.address_space);
+    result[t][p] = judge(r, &expected, limit_of(t), run_opt.address_space);
     if (programs[p].role != Role::Budget) result[t][p].output.clear();  // only its answers are compared later
   });
 
@@ -226,14 +292,15 @@ int main(int argc, char** argv) {
                      (prog.role == Role::Group && prog.inside(input_counts(prog.task, tests[t].input)));
       if (!decides) continue;
       Limits o = run_opt;
-      o.time_limit = kill_after;
+      o.time_limit = kill_after(t);
       RunResult r = run_measured(opt.bin_dir + "/" + prog.name, tests[t].task, tests[t].input, o);
       std::string expected = result[t][ref_index[t]].output;
-      Judged solo = judge(r, p == ref_index[t] ? nullptr : &expected, opt.time_limit, run_opt.address_space);
+      Judged solo = judge(r, p == ref_index[t] ? nullptr : &expected, limit_of(t), run_opt.address_space);
       solo.output = j.output;  // the accepted answer stays the one already taken
       j = solo;
-      retimed.push_back(prog.name + " on " + tests[t].name + ": " + verdict_name(j.verdict) + " " +
-                        std::to_string(j.seconds).substr(0, 5) + " s");
+      char line[64];
+      std::snprintf(line, sizeof line, ": %s %.3f s (limit %.2f s)", verdict_name(j.verdict), j.seconds, limit_of(t));
+      retimed.push_back(prog.name + " on " + tests[t].name + line);
     }
 
   // The matrix, one task at a time, in blocks of test columns.
@@ -244,8 +311,12 @@ int main(int argc, char** argv) {
       if (tests[t].task == task) tt.push_back(t);
     for (std::size_t p = 0; p < programs.size(); ++p)
       if (programs[p].task == task) pp.push_back(p);
-    std::printf("\n== %s: %zu programs, %zu tests, answers from %s\n", task.c_str(), pp.size(), tt.size(),
-                reference_of(task).name.c_str());
+    std::printf("\n== %s: %zu programs, %zu tests, answers from %s, time limit %.2f s\n", task.c_str(), pp.size(),
+                tt.size(), reference_of(task).name.c_str(), limit[task].seconds);
+    for (std::size_t p : pp)
+      if (budget_cut(programs[p]))
+        std::printf("  (%s: budget %.2f s and %.2f s to answer, past the limit: it may be TL where the budget runs out)\n",
+                    programs[p].name.c_str(), programs[p].budget, limit[task].slowest);
     for (std::size_t c = 0; c < tt.size(); ++c) {
       const TestCase& t = tests[tt[c]];
       std::printf("  t%-3zu %-28s %s%s\n", c + 1, t.name.c_str(), counts_text(task, t.input).c_str(),
@@ -292,7 +363,7 @@ int main(int argc, char** argv) {
   for (std::size_t p = 0; p < programs.size(); ++p) {
     const Program& prog = programs[p];
     if (std::find(tasks.begin(), tasks.end(), prog.task) == tasks.end() || !present[p]) continue;
-    bool any_wa = false, any_tl = false;
+    bool any_wa = false, any_tl = false, any_ml = false;
     auto fail = [&](const std::string& text) { failures.push_back({prog.name, text}); };
     for (std::size_t t = 0; t < tests.size(); ++t) {
       if (tests[t].task != prog.task) continue;
@@ -302,6 +373,7 @@ int main(int argc, char** argv) {
                              std::to_string(j.seconds).substr(0, 5) + " s)";
       any_wa |= j.verdict == Verdict::WA;
       any_tl |= j.verdict == Verdict::TL;
+      any_ml |= j.verdict == Verdict::ML;
       ++checked;
       if (j.verdict == Verdict::RE && prog.role != Role::Reference) fail("ended abnormally" + at + (j.error.empty() ? "" : ": " + j.error.substr(0, 200)));
       if (j.verdict == Verdict::AS && prog.role != Role::Group)
@@ -341,7 +413,9 @@ int main(int argc, char** argv) {
     }
     switch (prog.role) {
       case Role::TimeLimit:
-        if (!opt.fast && !any_tl) fail("tagged tl but within the time limit on every test");
+        // Under the memory cap the slow program may run out of memory before
+        // it runs out of time; rejected for its cost either way.
+        if (!opt.fast && !any_tl && !any_ml) fail("tagged tl but within the time limit and the memory cap on every test");
         break;
       case Role::WrongAnswer:
         if (!any_wa) fail("tagged wa but right on every test");
@@ -349,9 +423,13 @@ int main(int argc, char** argv) {
       case Role::Differs:
         if (!any_wa) fail("meant to differ but right on every test");
         break;
-      case Role::Budget:
-        if (!opt.fast && !any_wa) fail("never ran out of its time budget (exact on every test)");
+      case Role::Budget: {
+        bool cut = budget_cut(prog);
+        if (!opt.fast && !any_wa && !(cut && any_tl))
+          fail(cut ? "never ran out of its time budget (no answer short of the accepted one, never TL)"
+                   : "never ran out of its time budget (exact on every test)");
         break;
+      }
       default:
         break;
     }

@@ -86,6 +86,7 @@ TEST(PackageCatalogue, HoldsFortyProgramsAndOneAcceptedPerTask) {
   for (const Program& p : catalogue()) {
     EXPECT_TRUE(names.insert(p.name).second) << p.name;
     EXPECT_EQ(p.role == Role::Group, static_cast<bool>(p.inside)) << p.name;
+    EXPECT_EQ(p.role == Role::Budget, p.budget > 0) << p.name;
   }
   for (const std::string& task : TASKS) EXPECT_EQ(reference_of(task).task, task);
 }
@@ -149,4 +150,28 @@ TEST(PackageVerdicts, ClassifyEveryWayARunCanEnd) {
   crashed.peak_kib = 100 * 1024;
   EXPECT_EQ(judge(crashed, &expected, 2.0, 2048ull << 20).verdict, Verdict::RE);
   EXPECT_EQ(judge(exited(0, "anything", 0.1), nullptr, 2.0).verdict, Verdict::OK);
+}
+
+TEST(PackageTimeLimit, IsTheSlowestAcceptedRunTimesTheMarginAboveTheFloor) {
+  struct Case {
+    std::vector<double> runs;
+    double margin;
+    double fixed;
+    double want;
+  } cases[] = {
+      {{0.4, 1.18, 0.9}, 2.0, 0, 2.36},  // the slowest run counts, wherever it lies
+      {{1.18, 0.4}, 2.0, 0, 2.36},
+      {{1.2}, 1.5, 0, 1.8},
+      {{0.5}, 2.0, 0, 1.0},               // exactly at the floor
+      {{0.3, 0.01}, 2.0, 0, 1.0},         // a quick task is judged at the floor
+      {{}, 2.0, 0, 1.0},                  // no answered run: the floor
+      {{1.18}, 2.0, 2.0, 2.0},            // a fixed limit is used as given,
+      {{3.0}, 2.0, 2.0, 2.0},             // even below the accepted program's runs
+      {{0.01}, 2.0, 0.5, 0.5},            // and below the floor
+  };
+  for (const Case& c : cases)
+    EXPECT_DOUBLE_EQ(task_time_limit(c.runs, c.margin, c.fixed), c.want)
+        << c.runs.size() << " runs, margin " << c.margin << ", fixed " << c.fixed;
+  EXPECT_DOUBLE_EQ(task_time_limit({0.1}, 2.0, 0, 0.5), 0.5);
+  EXPECT_DOUBLE_EQ(task_time_limit({0.3}, 2.0, 0, 0.5), 0.6);
 }
