@@ -274,8 +274,8 @@ int main(int argc, char** argv) {
         if (t.task != "conveyor" || !t.largest) continue;
         const Measure& a = get(*ok, t, opt.runs);
         const Measure& b = get(*tl, t, opt.runs);
-        std::printf("  %-26s ok %10s   tl %10s   ratio %s\n", t.name.c_str(), time_text(a).c_str(), time_text(b).c_str(),
-                    ratio_text(b, a).c_str());
+        std::printf("  %-26s ok %10s   tl %10s %s   ratio %s\n", t.name.c_str(), time_text(a).c_str(),
+                    time_text(b).c_str(), verdict_name(b.verdict), ratio_text(b, a).c_str());
         // Stopped at the memory cap before the time limit came: rejected all the same.
         if (b.capped || b.seconds > opt.time_limit || b.verdict == Verdict::ML)
           over = true, worst = t.name + (b.verdict == Verdict::ML ? " (ML)" : "");
