@@ -241,7 +241,7 @@ int main(int argc, char** argv) {
       std::printf("  %-10s %.2f s = %g x %.2f s, %s\n", task.c_str(), l.seconds, opt.margin, l.slowest, basis.c_str());
   }
   std::fflush(stdout);
-  auto limit_of = [&](std::size_t t) { return limit[tests[t].task].seconds; };
+  auto limit_of = [&](std::size_t t) { return limit.at(tests[t].task).seconds; };  // at(): read from worker threads
   // A program with a time budget stops searching once the budget has passed
   // (counted from the start of main), then finishes the step it is in and
   // writes its answer. The check allows that, and the process start-up, as
@@ -250,7 +250,7 @@ int main(int argc, char** argv) {
   // stop it before it answers; there a TL is what running out of the budget
   // looks like.
   auto budget_cut = [&](const Program& prog) {
-    const TaskLimit& l = limit[prog.task];
+    const TaskLimit& l = limit.at(prog.task);
     return prog.role == Role::Budget && l.seconds < prog.budget + l.slowest;
   };
 
@@ -312,11 +312,11 @@ int main(int argc, char** argv) {
     for (std::size_t p = 0; p < programs.size(); ++p)
       if (programs[p].task == task) pp.push_back(p);
     std::printf("\n== %s: %zu programs, %zu tests, answers from %s, time limit %.2f s\n", task.c_str(), pp.size(),
-                tt.size(), reference_of(task).name.c_str(), limit[task].seconds);
+                tt.size(), reference_of(task).name.c_str(), limit.at(task).seconds);
     for (std::size_t p : pp)
       if (budget_cut(programs[p]))
         std::printf("  (%s: budget %.2f s and %.2f s to answer, past the limit: it may be TL where the budget runs out)\n",
-                    programs[p].name.c_str(), programs[p].budget, limit[task].slowest);
+                    programs[p].name.c_str(), programs[p].budget, limit.at(task).slowest);
     for (std::size_t c = 0; c < tt.size(); ++c) {
       const TestCase& t = tests[tt[c]];
       std::printf("  t%-3zu %-28s %s%s\n", c + 1, t.name.c_str(), counts_text(task, t.input).c_str(),
