@@ -92,9 +92,6 @@ volatile bool main_started;  // read again after the second return of getcontext
 
 #ifdef STACK_FIBER_NOTES
 void* fake_stack;
-#endif
-
-#ifdef STACK_FIBER_NOTES
 const void* original_bottom;
 std::size_t original_size;
 #endif
