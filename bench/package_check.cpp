@@ -11,8 +11,9 @@
 //     program, and (full set) runs out of budget somewhere;
 //   - nothing ends abnormally otherwise (RE, or an assertion that is not a
 //     group limit).
-// Each task's time limit is derived from the accepted program's runs, timed
-// alone, unless --time-limit fixes one for all.
+// Each task's time limit is derived from the runs, timed alone, of the
+// programs that must pass (the accepted program, and the group solutions
+// inside their limits), unless --time-limit fixes one for all.
 // Exits 0 when every expectation holds, 1 when one fails, 2 on bad usage or
 // invalid tests.
 #include <unistd.h>
@@ -37,7 +38,7 @@ namespace {
 
 struct Options {
   double time_limit = 0;  // fixed for every task when > 0; derived per task otherwise
-  double margin = 2.0;    // derived limit: the accepted program's slowest run times this
+  double margin = 2.0;    // derived limit: the slowest run of the programs that must pass times this
   long memory_mib = 256;
   bool fast = false;
   int jobs = 0;
@@ -184,56 +185,80 @@ int main(int argc, char** argv) {
   if (opt.time_limit > 0)
     std::snprintf(limit_text, sizeof limit_text, "time limit %.2f s", opt.time_limit);
   else
-    std::snprintf(limit_text, sizeof limit_text, "time limit per task %g x the accepted program's slowest run, at least %g s",
+    std::snprintf(limit_text, sizeof limit_text, "time limit per task %g x the slowest run of the programs that must pass, at least %g s",
                   opt.margin, MIN_TIME_LIMIT);
   std::printf("package check: %zu tests, %s, address space %ld MiB, %d parallel runs%s\n", tests.size(), limit_text,
               opt.memory_mib, opt.jobs, opt.fast ? ", quick set" : "");
   std::fflush(stdout);
 
-  // The accepted program first: its output is every other program's expected
-  // answer and its run times set its task's time limit. Its runs go one at a
-  // time: runs that share the machine slow each other down, and a limit taken
-  // from them would be loose by however much they did. Timed alone, the limit
-  // stands on the same footing as the runs alone that confirm the decisive
-  // time-limit verdicts below. It gets a longer cap so that the others can
-  // still be judged when it is slow.
+  // The programs that must pass set the limit, as a package verifier sets it
+  // from every solution meant to be accepted: the accepted program on every
+  // test, and each group solution on the tests inside its group's limits
+  // (some are several times slower than the accepted program there). These
+  // runs go one at a time: runs that share the machine slow each other down,
+  // and a limit taken from them would be loose by however much they did.
+  // Timed alone, the limit stands on the same footing as the runs alone that
+  // confirm the decisive time-limit verdicts below. The accepted program
+  // comes first, since its output is every other program's expected answer;
+  // they all get a longer cap so that the others can still be judged when
+  // one is slow.
   std::vector<std::size_t> ref_index(tests.size());
   for (std::size_t t = 0; t < tests.size(); ++t)
     for (std::size_t p = 0; p < programs.size(); ++p)
       if (programs[p].task == tests[t].task && programs[p].role == Role::Reference) ref_index[t] = p;
 
+  Limits setting_opt = run_opt;
+  setting_opt.time_limit =
+      opt.time_limit > 0 ? std::max(opt.time_limit + 0.1, opt.reference_cap) : opt.reference_cap;
   std::vector<RunResult> ref_run(tests.size());
   std::vector<char> have_answer(tests.size(), 0);
   for (std::size_t t = 0; t < tests.size(); ++t) {
     std::size_t p = ref_index[t];
     if (!present[p]) continue;
-    Limits o = run_opt;
-    o.time_limit = opt.time_limit > 0 ? std::max(opt.time_limit + 0.1, opt.reference_cap) : opt.reference_cap;
-    ref_run[t] = run_measured(opt.bin_dir + "/" + programs[p].name, tests[t].task, tests[t].input, o);
+    ref_run[t] = run_measured(opt.bin_dir + "/" + programs[p].name, tests[t].task, tests[t].input, setting_opt);
     have_answer[t] = ref_run[t].ok() && !ref_run[t].timed_out;
   }
+  struct GroupRun {
+    std::size_t test, program;
+    RunResult run;
+  };
+  std::vector<GroupRun> group_runs;
+  for (std::size_t t = 0; t < tests.size(); ++t)
+    for (std::size_t p = 0; p < programs.size(); ++p) {
+      const Program& prog = programs[p];
+      if (prog.task != tests[t].task || prog.role != Role::Group || !present[p] || !have_answer[t]) continue;
+      if (!prog.inside(input_counts(prog.task, tests[t].input))) continue;
+      group_runs.push_back(
+          {t, p, run_measured(opt.bin_dir + "/" + prog.name, tests[t].task, tests[t].input, setting_opt)});
+    }
 
   struct TaskLimit {
-    double seconds = 0;       // the limit every program of the task is judged at
-    double slowest = 0;       // the accepted program's slowest answered run
-    std::string slowest_test;
+    double seconds = 0;          // the limit every program of the task is judged at
+    double slowest = 0;          // the slowest answered run of the programs that set it
+    std::string slowest_run;     // which program on which test
+    double accepted_slowest = 0; // the accepted program's own slowest answered run
   };
   std::map<std::string, TaskLimit> limit;
   std::printf("time limits:\n");
   for (const std::string& task : tasks) {
     TaskLimit& l = limit[task];
     std::vector<double> answered;
+    auto count = [&](const RunResult& r, std::size_t t, std::size_t p) {
+      answered.push_back(r.seconds);
+      if (r.seconds >= l.slowest) l.slowest = r.seconds, l.slowest_run = programs[p].name + " on " + tests[t].name;
+    };
     for (std::size_t t = 0; t < tests.size(); ++t) {
       if (tests[t].task != task || !have_answer[t]) continue;
-      answered.push_back(ref_run[t].seconds);
-      if (ref_run[t].seconds >= l.slowest) l.slowest = ref_run[t].seconds, l.slowest_test = tests[t].name;
+      count(ref_run[t], t, ref_index[t]);
+      l.accepted_slowest = std::max(l.accepted_slowest, ref_run[t].seconds);
     }
+    for (const GroupRun& g : group_runs)  // a run that does not answer fails its expectation instead
+      if (tests[g.test].task == task && g.run.ok() && !g.run.timed_out) count(g.run, g.test, g.program);
     l.seconds = task_time_limit(answered, opt.margin, opt.time_limit);
-    std::string basis = l.slowest_test.empty() ? "the accepted program answered no test"
-                                               : reference_of(task).name + " on " + l.slowest_test;
+    std::string basis = l.slowest_run.empty() ? "the accepted program answered no test" : l.slowest_run;
     if (opt.time_limit > 0)
-      std::printf("  %-10s %.2f s, fixed (slowest accepted run %.2f s, %s)\n", task.c_str(), l.seconds, l.slowest,
-                  basis.c_str());
+      std::printf("  %-10s %.2f s, fixed (slowest run that must pass %.2f s, %s)\n", task.c_str(), l.seconds,
+                  l.slowest, basis.c_str());
     else if (l.seconds > l.slowest * opt.margin)
       std::printf("  %-10s %.2f s, the floor (%g x %.2f s, %s)\n", task.c_str(), l.seconds, opt.margin, l.slowest,
                   basis.c_str());
@@ -251,16 +276,25 @@ int main(int argc, char** argv) {
   // looks like.
   auto budget_cut = [&](const Program& prog) {
     const TaskLimit& l = limit.at(prog.task);
-    return prog.role == Role::Budget && l.seconds < prog.budget + l.slowest;
+    return prog.role == Role::Budget && l.seconds < prog.budget + l.accepted_slowest;
   };
 
   std::vector<std::vector<Judged>> result(tests.size(), std::vector<Judged>(programs.size()));
+  std::vector<std::vector<char>> judged(tests.size(), std::vector<char>(programs.size(), 0));
   for (std::size_t t = 0; t < tests.size(); ++t) {
     std::size_t p = ref_index[t];
     if (!present[p]) continue;
     result[t][p] = judge(ref_run[t], nullptr, limit_of(t), run_opt.address_space);
+    judged[t][p] = 1;
     ref_run[t] = RunResult();  // its output lives on in the judged result
   }
+  for (GroupRun& g : group_runs) {
+    Judged& j = result[g.test][g.program];
+    j = judge(g.run, &result[g.test][ref_index[g.test]].output, limit_of(g.test), run_opt.address_space);
+    j.output.clear();
+    judged[g.test][g.program] = 1;
+  }
+  group_runs.clear();
 
   // Killed a little after the task's limit; the verdict uses the limit itself.
   auto kill_after = [&](std::size_t t) { return limit_of(t) + 0.1; };
@@ -268,7 +302,7 @@ int main(int argc, char** argv) {
   std::vector<std::pair<std::size_t, std::size_t>> jobs;
   for (std::size_t t = 0; t < tests.size(); ++t)
     for (std::size_t p = 0; p < programs.size(); ++p)
-      if (programs[p].task == tests[t].task && p != ref_index[t] && present[p] && have_answer[t]) jobs.push_back({t, p});
+      if (programs[p].task == tests[t].task && !judged[t][p] && present[p] && have_answer[t]) jobs.push_back({t, p});
   run_parallel(static_cast<int>(jobs.size()), opt.jobs, [&](int i) {
     auto [t, p] = jobs[static_cast<std::size_t>(i)];
     Limits o = run_opt;
@@ -316,7 +350,7 @@ int main(int argc, char** argv) {
     for (std::size_t p : pp)
       if (budget_cut(programs[p]))
         std::printf("  (%s: budget %.2f s and %.2f s to answer, past the limit: it may be TL where the budget runs out)\n",
-                    programs[p].name.c_str(), programs[p].budget, limit.at(task).slowest);
+                    programs[p].name.c_str(), programs[p].budget, limit.at(task).accepted_slowest);
     for (std::size_t c = 0; c < tt.size(); ++c) {
       const TestCase& t = tests[tt[c]];
       std::printf("  t%-3zu %-28s %s%s\n", c + 1, t.name.c_str(), counts_text(task, t.input).c_str(),
