@@ -10,26 +10,29 @@
 //
 //   1. No memory cap (RLIMIT_AS and RLIMIT_DATA both unlimited): a 256 MiB
 //      range is reserved (lazily committed, so it costs only what is used)
-//      and main runs on it, whatever the program.
+//      and main runs on it, whatever the program. Where even that cannot be
+//      mapped (a machine with strict overcommit ignores MAP_NORESERVE), the
+//      program goes on as under a cap, below.
 //   2. Under a cap, the reserve would count in full against it, so only the
 //      program's own need is taken: STACK_NEED_MIB, declared per program in
-//      the build (measured there; 0 for programs whose recursion is
-//      shallow). With no need, main stays on the original stack.
+//      the build (twice the deepest stack measured there; 0 for programs
+//      whose recursion is shallow). With no need, main stays on the original
+//      stack.
 //   3. Where the process's stack limit already allows the need (a judge that
 //      sets it to the memory limit, or unlimited), main stays on the original
 //      stack too: the kernel grows it on demand and the cap counts only the
 //      pages used. Where only the soft limit is short of it, the soft limit
-//      is raised to the need, up to the hard limit, to the same effect. (The
-//      kernel leaves at least 128 MiB below the stack free of mappings when
-//      the limit at start was smaller, so a need of up to that size fits.)
+//      is raised to the need, up to the hard limit, to the same effect.
 //   4. Otherwise a reserve of exactly the need, and main runs on it; if even
 //      that cannot be mapped, main runs on the stack it was given.
+//   (Without a cap, a failed 256 MiB reserve is followed by the reserve of
+//   the need first and the raised soft limit next: the reserve does not
+//   depend on the stack limits at all.)
 //
 // Under a cap the program's footprint therefore does not depend on the cap's
-// size: a program that passes under one cap passes under every larger one.
-// The switch uses the C library's context functions, so it works wherever
-// they exist; elsewhere main always runs on the original stack. No thread is
-// created; files, output and exit status are untouched.
+// size. The switch uses the C library's context functions, so it works
+// wherever they exist; elsewhere main always runs on the original stack. No
+// thread is created; files, output and exit status are untouched.
 #include <sys/mman.h>
 #include <sys/resource.h>
 
@@ -62,8 +65,14 @@ const std::size_t FULL_RESERVE = 256 * MIB;
 const std::size_t STACK_NEED = static_cast<std::size_t>(STACK_NEED_MIB) * MIB;
 const std::size_t GUARD_SIZE = 65536;  // inaccessible band on either side of a reserve
 
-// Beyond 128 MiB a grown original stack might meet other mappings.
-static_assert(STACK_NEED_MIB >= 0 && STACK_NEED_MIB <= 128, "a program's stack need lies between 0 and 128 MiB");
+// A need is also met by raising the soft stack limit, so it must fit where
+// the original stack can grow. The kernel places the first mapping at least
+// 128 MiB below the top of the stack when the limit at start was smaller, but
+// the stack cannot use all of that: the argument block sits at its top (up to
+// a quarter of the start-up limit, 2 MiB at 8 MiB) and the kernel keeps a
+// guard gap of 256 pages below it (1 MiB with 4 KiB pages, 16 MiB with
+// 64 KiB pages). Half of the 128 MiB fits with room to spare everywhere.
+static_assert(STACK_NEED_MIB >= 0 && STACK_NEED_MIB <= 64, "a program's stack need lies between 0 and 64 MiB");
 
 bool limited(int resource) {
   rlimit lim;
@@ -156,12 +165,16 @@ bool run_on_reserve(std::size_t size, int argc, char** argv, char** envp) {
 extern "C" int __wrap_main(int argc, char** argv, char** envp) {
   const bool capped = limited(RLIMIT_AS) || limited(RLIMIT_DATA);
 #ifdef HAVE_STACK_SWITCH
-  std::size_t reserve = FULL_RESERVE;
-  if (capped) {
-    if (STACK_NEED == 0 || original_stack_allows(STACK_NEED)) return __real_main(argc, argv, envp);
-    reserve = STACK_NEED;
+  if (!capped) {
+    if (run_on_reserve(FULL_RESERVE, argc, argv, envp)) return main_result;
+    // The full reserve was refused: the need alone may still be had, and the
+    // reserve does not depend on the stack limits, so it comes first.
+    if (STACK_NEED > 0 && run_on_reserve(STACK_NEED, argc, argv, envp)) return main_result;
+    if (STACK_NEED > 0) original_stack_allows(STACK_NEED);
+    return __real_main(argc, argv, envp);
   }
-  if (run_on_reserve(reserve, argc, argv, envp)) return main_result;
+  if (STACK_NEED == 0 || original_stack_allows(STACK_NEED)) return __real_main(argc, argv, envp);
+  if (run_on_reserve(STACK_NEED, argc, argv, envp)) return main_result;
 #else
   // No way to switch stacks: the original one is all there is, as deep as
   // the limits let it grow.

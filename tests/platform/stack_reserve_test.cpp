@@ -30,8 +30,10 @@ struct Limits {
 };
 
 // Runs a fixture directly under the given limits; stdout and stderr come back
-// together.
-Outcome run_fixture(const char* program, const Limits& limits, const std::string& depth, const char* mode = nullptr) {
+// together. refuse_from_mib > 0: every mapping of that many MiB or more is
+// refused, as on a machine with strict overcommit.
+Outcome run_fixture(const char* program, const Limits& limits, const std::string& depth, const char* mode = nullptr,
+                    int refuse_from_mib = 0) {
   int fds[2];
   if (pipe(fds) != 0) return {"", -1};
   pid_t pid = fork();
@@ -43,6 +45,13 @@ Outcome run_fixture(const char* program, const Limits& limits, const std::string
         data{limits.data, limits.data};
     if (setrlimit(RLIMIT_STACK, &stack) != 0 || setrlimit(RLIMIT_AS, &as) != 0 || setrlimit(RLIMIT_DATA, &data) != 0)
       _exit(126);
+#ifdef REFUSE_LARGE_MAPS_LIBRARY
+    if (refuse_from_mib > 0 && (setenv("LD_PRELOAD", REFUSE_LARGE_MAPS_LIBRARY, 1) != 0 ||
+                                setenv("REFUSE_MAPS_FROM_MIB", std::to_string(refuse_from_mib).c_str(), 1) != 0))
+      _exit(126);
+#else
+    if (refuse_from_mib > 0) _exit(126);
+#endif
     execl(program, program, depth.c_str(), mode, static_cast<char*>(nullptr));
     _exit(127);
   }
@@ -107,42 +116,54 @@ TEST(StackReserve, ExceptionLeavingMainTerminatesAsUsual) {
 #if !defined(__SANITIZE_ADDRESS__)
 // Under a memory cap the layer takes only what the program declares (the deep
 // fixture 64 MiB, the shallow one nothing), and nothing at all where the
-// stack limit already allows it. The fixture reports where main ran and the
-// soft stack limit it saw. (Not under the sanitizers, whose shadow memory
-// does not fit a cap.)
+// stack limit already allows it. The fixture reports where main ran (with
+// the reserve's size) and the soft stack limit it saw. (Not under the
+// sanitizers, whose shadow memory does not fit a cap.)
 struct CapCase {
   const char* what;
   const char* program;
   Limits limits;
   const char* depth;
   const char* expected;  // levels reached, stack, soft limit in MiB
+  int refuse_from_mib;   // mappings this large are refused (0: none)
 };
 
 TEST(StackReserve, UnderAMemoryCapTakesOnlyWhatTheProgramNeeds) {
   const CapCase cases[] = {
-      {"no cap: the full reserve", DEEP_RECURSION_PROGRAM, {8 * MIB, 8 * MIB, NONE, NONE}, "200000", "200000 reserve 8"},
+      {"no cap: the full reserve", DEEP_RECURSION_PROGRAM, {8 * MIB, 8 * MIB, NONE, NONE}, "200000",
+       "200000 reserve:256 8", 0},
       {"no cap, no need: the full reserve all the same", SHALLOW_RECURSION_PROGRAM, {8 * MIB, 8 * MIB, NONE, NONE},
-       "200000", "200000 reserve 8"},
+       "200000", "200000 reserve:256 8", 0},
       {"address-space cap, hard 8 MiB stack: a reserve of the need", DEEP_RECURSION_PROGRAM,
-       {8 * MIB, 8 * MIB, 256 * MIB, NONE}, "200000", "200000 reserve 8"},
+       {8 * MIB, 8 * MIB, 256 * MIB, NONE}, "200000", "200000 reserve:64 8", 0},
       {"data cap counts the reserve too", DEEP_RECURSION_PROGRAM, {8 * MIB, 8 * MIB, NONE, 256 * MIB}, "200000",
-       "200000 reserve 8"},
+       "200000 reserve:64 8", 0},
       {"cap, soft limit short but hard unlimited: the soft limit is raised", DEEP_RECURSION_PROGRAM,
-       {8 * MIB, NONE, 256 * MIB, NONE}, "200000", "200000 original 64"},
+       {8 * MIB, NONE, 256 * MIB, NONE}, "200000", "200000 original 64", 0},
       {"cap, soft short, hard just enough", DEEP_RECURSION_PROGRAM, {8 * MIB, 64 * MIB, 256 * MIB, NONE}, "200000",
-       "200000 original 64"},
+       "200000 original 64", 0},
       {"cap, stack limit already large", DEEP_RECURSION_PROGRAM, {128 * MIB, 128 * MIB, 256 * MIB, NONE}, "200000",
-       "200000 original 128"},
+       "200000 original 128", 0},
       {"cap, unlimited stack", DEEP_RECURSION_PROGRAM, {NONE, NONE, 256 * MIB, NONE}, "200000",
-       "200000 original unlimited"},
+       "200000 original unlimited", 0},
       {"cap, no need: the original stack", SHALLOW_RECURSION_PROGRAM, {8 * MIB, 8 * MIB, 256 * MIB, NONE}, "1000",
-       "1000 original 8"},
+       "1000 original 8", 0},
       {"cap too small for the need: the original stack", DEEP_RECURSION_PROGRAM, {8 * MIB, 8 * MIB, 48 * MIB, NONE},
-       "1000", "1000 original 8"},
+       "1000", "1000 original 8", 0},
+      // No cap, but the machine will not map 256 MiB (strict overcommit):
+      // the need's reserve, then the raised soft limit, then the stack given.
+      {"no cap, full reserve refused: a reserve of the need", DEEP_RECURSION_PROGRAM, {8 * MIB, 8 * MIB, NONE, NONE},
+       "200000", "200000 reserve:64 8", 256},
+      {"no cap, both reserves refused: the soft limit is raised", DEEP_RECURSION_PROGRAM,
+       {8 * MIB, NONE, NONE, NONE}, "200000", "200000 original 64", 64},
+      {"no cap, both reserves refused, hard 8 MiB stack: the original stack", DEEP_RECURSION_PROGRAM,
+       {8 * MIB, 8 * MIB, NONE, NONE}, "1000", "1000 original 8", 64},
+      {"no cap, full reserve refused, no need: the original stack", SHALLOW_RECURSION_PROGRAM,
+       {8 * MIB, 8 * MIB, NONE, NONE}, "1000", "1000 original 8", 256},
   };
   for (const CapCase& c : cases) {
     SCOPED_TRACE(c.what);
-    Outcome o = run_fixture(c.program, c.limits, c.depth, "where");
+    Outcome o = run_fixture(c.program, c.limits, c.depth, "where", c.refuse_from_mib);
     EXPECT_EQ(o.status, 0) << o.out;
     EXPECT_EQ(o.out, std::string(c.expected) + "\n");
   }
