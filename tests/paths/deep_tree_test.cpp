@@ -13,6 +13,7 @@
 #include "harness.h"
 #include "paths_gen.h"
 #include "paths_reference.h"
+#include "test_set.h"
 
 namespace {
 
@@ -101,6 +102,41 @@ TEST_P(PathsDeepTrees, FinishUnderEightMebibyteStacksAndMemoryCaps) {
     }
   }
 }
+
+#if !defined(__SANITIZE_ADDRESS__)
+// The accepted program on the package's deepest test and its largest random
+// one, under a hard 8 MiB stack and every address-space cap from the floor
+// the README states for it up to 512 MiB: below the floor its stack reserve
+// and its tables cannot both be had, from the floor on they always can.
+TEST(PathsMemoryCaps, AcceptedProgramAnswersUnderEveryCapFromItsFloor) {
+  const rlim_t FLOOR_MIB = 56;
+  std::vector<std::pair<std::string, std::string>> inputs;  // name, input
+  for (const TestCase& t : generate_tests(false))
+    if (t.task == "paths" && (t.name == "31_max_chain" || t.name == "30_max_random")) inputs.push_back({t.name, t.input});
+  ASSERT_EQ(inputs.size(), 2u);
+  std::vector<std::string> answers;
+  for (const auto& in : inputs) {
+    RunResult r = run_program("paths_qx_nlogn", "paths", in.second);
+    ASSERT_TRUE(r.ok()) << in.first;
+    if (in.first == "31_max_chain") {
+      ASSERT_EQ(r.output, "200000\n");
+    }
+    answers.push_back(r.output);
+  }
+  for (rlim_t cap = FLOOR_MIB; cap <= 512; cap += cap < 128 ? 4 : 16) {
+    RunOptions options;
+    options.limit_stack = true;
+    options.stack_soft = 8 * MIB;
+    options.stack_hard = 8 * MIB;
+    options.address_space = cap * MIB;
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+      RunResult r = run_program("paths_qx_nlogn", "paths", inputs[i].second, options);
+      EXPECT_TRUE(r.ok() && r.output == answers[i])
+          << inputs[i].first << " under " << cap << " MiB: signal " << r.signal << ", output " << r.output << r.error;
+    }
+  }
+}
+#endif
 
 INSTANTIATE_TEST_SUITE_P(FastPrograms, PathsDeepTrees,
                          ::testing::Values("paths_qx_nlogn", "paths_lifting", "paths_zw_group3",

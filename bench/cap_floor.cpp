@@ -1,0 +1,218 @@
+// Cap floor: the smallest address-space cap from which each program with a
+// declared stack need passes every test of its task under a hard 8 MiB stack
+// limit, as a judge may set both.
+//
+// Under a cap the stack layer maps a reserve of the program's need, and that
+// reserve counts against the cap with everything else, so below some cap the
+// program fails: the reserve cannot be mapped (main stays on the 8 MiB stack
+// and a deep walk overflows it) or it maps and leaves the tables too little
+// (std::bad_alloc). Every program with a need runs on every test of its task
+// (a group solution only inside its limits) under each cap of the sweep; a
+// run passes when it gives the program's answer (the accepted answer; the
+// endpoint-only program's own uncapped answer; for the budget program no more
+// than the accepted answer) or is still running at the time cap. The floor
+// is the cap from which every larger cap of the sweep passes every test.
+//
+//   cap_floor [--from 32] [--to 512] [--step 4] [--wide-step 16] [--cap S] [--jobs N] [--program NAME]...
+//             [--bin DIR]
+// Caps go up by --step below 128 MiB, where the floors lie, and by
+// --wide-step from there on. Prints, per program, its floor and what failed
+// below it.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "catalogue.h"
+#include "harness.h"
+#include "judge.h"
+#include "test_set.h"
+
+namespace {
+
+const rlim_t MIB = 1u << 20;
+
+struct Options {
+  long from = 32, to = 512, step = 4, wide_step = 16;
+  double cap = 3.0;
+  int jobs = 0;
+  std::vector<std::string> programs;
+  std::string bin_dir = PROGRAM_DIR;
+};
+
+bool parse(int argc, char** argv, Options& o) {
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (i + 1 >= argc) return false;
+    const char* v = argv[++i];
+    if (a == "--from") o.from = std::atol(v);
+    else if (a == "--to") o.to = std::atol(v);
+    else if (a == "--step") o.step = std::atol(v);
+    else if (a == "--wide-step") o.wide_step = std::atol(v);
+    else if (a == "--cap") o.cap = std::atof(v);
+    else if (a == "--jobs") o.jobs = std::atoi(v);
+    else if (a == "--program") o.programs.push_back(v);
+    else if (a == "--bin") o.bin_dir = v;
+    else return false;
+  }
+  if (o.jobs <= 0) o.jobs = std::max(1, static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN)) / 2);
+  o.bin_dir = std::filesystem::absolute(o.bin_dir).string();
+  return o.from > 0 && o.to >= o.from && o.step > 0 && o.wide_step > 0 && o.cap > 0;
+}
+
+RunOptions limits(long cap_mib, double time_cap) {
+  RunOptions r;
+  r.limit_stack = true;
+  r.stack_soft = 8 * MIB;
+  r.stack_hard = 8 * MIB;
+  r.address_space = static_cast<rlim_t>(cap_mib) * MIB;
+  r.time_limit = time_cap;
+  return r;
+}
+
+// How a run ended, in a few words.
+std::string how(const RunResult& r) {
+  if (r.timed_out) return "running";
+  if (r.exited) return r.exit_code == 0 ? "answered" : "exit " + std::to_string(r.exit_code);
+  if (r.error.find("bad_alloc") != std::string::npos) return "std::bad_alloc";
+  if (r.signal == 11) return "SIGSEGV";
+  return "signal " + std::to_string(r.signal);
+}
+
+// Caps of the sweep as runs of neighbours: "32, 48-52".
+std::string cap_ranges(const std::set<long>& seen, const std::vector<long>& caps) {
+  std::string out;
+  for (std::size_t i = 0; i < caps.size(); ++i) {
+    if (!seen.count(caps[i])) continue;
+    std::size_t k = i;
+    while (k + 1 < caps.size() && seen.count(caps[k + 1])) ++k;
+    if (!out.empty()) out += ", ";
+    out += std::to_string(caps[i]) + (k > i ? "-" + std::to_string(caps[k]) : "");
+    i = k;
+  }
+  return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options opt;
+  if (!parse(argc, argv, opt)) {
+    std::fprintf(stderr,
+                 "usage: cap_floor [--from MIB] [--to MIB] [--step MIB] [--wide-step MIB] [--cap S] [--jobs N] "
+                 "[--program NAME]... "
+                 "[--bin DIR]\n");
+    return 2;
+  }
+  const std::map<std::string, long> needs = stack_needs(STACK_NEEDS);
+  const std::vector<TestCase> tests = generate_tests(false);
+  const std::vector<Program>& programs = catalogue();
+
+  struct Subject {
+    const Program* prog;
+    long need;
+    std::vector<std::size_t> tests;
+    std::vector<std::string> expected;  // per test, what passes (see pass())
+  };
+  std::vector<Subject> subjects;
+  for (const Program& p : programs) {
+    auto it = needs.find(p.name);
+    if (it == needs.end() || it->second == 0) continue;
+    if (!opt.programs.empty() && std::find(opt.programs.begin(), opt.programs.end(), p.name) == opt.programs.end())
+      continue;
+    Subject s{&p, it->second, {}, {}};
+    for (std::size_t t = 0; t < tests.size(); ++t)
+      if (tests[t].task == p.task && (p.role != Role::Group || p.inside(input_counts(p.task, tests[t].input))))
+        s.tests.push_back(t);
+    subjects.push_back(s);
+  }
+  std::vector<long> caps;
+  for (long c = opt.from; c <= opt.to; c += c < 128 ? opt.step : opt.wide_step) caps.push_back(c);
+
+  // The answers: the accepted program's, with no cap; the endpoint-only
+  // program's own, with no cap.
+  std::map<std::size_t, std::string> accepted;
+  for (Subject& s : subjects) {
+    const std::string& ref = reference_of(s.prog->task).name;
+    s.expected.resize(s.tests.size());
+    for (std::size_t i = 0; i < s.tests.size(); ++i) {
+      std::size_t t = s.tests[i];
+      if (!accepted.count(t))
+        accepted[t] = run_program(opt.bin_dir + "/" + ref, tests[t].task, tests[t].input).output;
+      s.expected[i] = s.prog->role == Role::Differs
+                          ? run_program(opt.bin_dir + "/" + s.prog->name, tests[t].task, tests[t].input).output
+                          : accepted[t];
+    }
+  }
+  auto pass = [&](const Subject& s, std::size_t i, const RunResult& r) {
+    if (r.timed_out) return true;
+    if (!r.ok()) return false;
+    if (s.prog->role != Role::Budget) return same_tokens(r.output, s.expected[i]);
+    long long got = 0, want = 0;
+    return first_number(r.output, got) && first_number(s.expected[i], want) && got <= want;
+  };
+
+  struct Job {
+    std::size_t subject, test_index;
+    long cap;
+    bool passed = false;
+    std::string ended;
+  };
+  std::vector<Job> jobs;
+  for (std::size_t s = 0; s < subjects.size(); ++s)
+    for (std::size_t i = 0; i < subjects[s].tests.size(); ++i)
+      for (long c : caps) jobs.push_back({s, i, c, false, ""});
+  std::printf("cap floor: %zu programs, %zu runs, caps %ld to %ld MiB in steps of %ld (%ld from 128), hard 8 MiB "
+              "stack, time cap %.1f s\n",
+              subjects.size(), jobs.size(), opt.from, opt.to, opt.step, opt.wide_step, opt.cap);
+  std::fflush(stdout);
+  run_parallel(static_cast<int>(jobs.size()), opt.jobs, [&](int k) {
+    Job& j = jobs[static_cast<std::size_t>(k)];
+    const Subject& s = subjects[j.subject];
+    const TestCase& t = tests[s.tests[j.test_index]];
+    RunResult r = run_program(opt.bin_dir + "/" + s.prog->name, t.task, t.input, limits(j.cap, opt.cap));
+    j.passed = pass(s, j.test_index, r);
+    j.ended = r.exited && r.exit_code == 0 && !j.passed ? "wrong answer" : how(r);
+  });
+
+  std::printf("\n  %-22s %6s  %-9s %s\n", "program", "need", "floor", "and below it");
+  for (std::size_t s = 0; s < subjects.size(); ++s) {
+    long last_fail = 0;
+    for (const Job& j : jobs)
+      if (j.subject == s && !j.passed) last_fail = std::max(last_fail, j.cap);
+    long floor = 0;
+    for (long c : caps)
+      if (c > last_fail) {
+        floor = c;
+        break;
+      }
+    // Per test and way of failing, the caps it was seen at; tests that
+    // failed the same way at the same caps go on one line.
+    std::map<std::string, std::map<std::string, std::set<long>>> seen;  // test, how it ended, caps
+    for (const Job& j : jobs)
+      if (j.subject == s && !j.passed) seen[tests[subjects[s].tests[j.test_index]].name][j.ended].insert(j.cap);
+    std::map<std::string, std::vector<std::string>> failed;  // "how at caps", tests
+    for (auto& [test, ends] : seen)
+      for (auto& [ended, at] : ends) failed[ended + " at " + cap_ranges(at, caps) + " MiB"].push_back(test);
+    char floor_text[32];
+    if (floor)
+      std::snprintf(floor_text, sizeof floor_text, "%ld MiB", floor);
+    else
+      std::snprintf(floor_text, sizeof floor_text, "above %ld", opt.to);
+    std::printf("  %-22s %2ld MiB  %-9s %s\n", subjects[s].prog->name.c_str(), subjects[s].need, floor_text,
+                failed.empty() ? "passes from the first cap" : "");
+    for (auto& [what, on] : failed) {
+      std::string tests_text;
+      for (const std::string& t : on) tests_text += (tests_text.empty() ? "" : ", ") + t;
+      if (on.size() == subjects[s].tests.size()) tests_text = "every test";
+      std::printf("      %s: %s\n", what.c_str(), tests_text.c_str());
+    }
+  }
+  return 0;
+}
