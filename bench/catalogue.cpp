@@ -1,5 +1,7 @@
 #include "catalogue.h"
 
+#include <cstdlib>
+#include <sstream>
 #include <stdexcept>
 
 namespace {
@@ -75,6 +77,16 @@ const std::vector<Program>& catalogue() {
       plain("sum_swap_delta", "sum", Role::Exact),
   };
   return programs;
+}
+
+std::map<std::string, long> stack_needs(const std::string& declared) {
+  std::map<std::string, long> needs;
+  std::stringstream in(declared);
+  for (std::string item; std::getline(in, item, ',');) {
+    auto eq = item.find('=');
+    if (eq != std::string::npos) needs[item.substr(0, eq)] = std::atol(item.c_str() + eq + 1);
+  }
+  return needs;
 }
 
 const Program& reference_of(const std::string& task) {

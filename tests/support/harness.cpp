@@ -45,6 +45,8 @@ std::string make_temp_dir(const std::string& prefix) {
   return buf.data();
 }
 
+TempDir::~TempDir() { remove_tree(path_); }
+
 bool read_whole_file(const std::string& path, std::string& text) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;

@@ -36,6 +36,19 @@ struct RunResult {
 // A new empty folder under $TMPDIR (or /tmp) whose name starts with prefix.
 std::string make_temp_dir(const std::string& prefix);
 
+// Such a folder, removed with all it holds when the object goes.
+class TempDir {
+ public:
+  explicit TempDir(const std::string& prefix) : path_(make_temp_dir(prefix)) {}
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
 // The whole contents of a file; false when it cannot be opened.
 bool read_whole_file(const std::string& path, std::string& text);
 
