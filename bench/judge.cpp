@@ -69,10 +69,10 @@ Judged judge(const RunResult& run, const std::string* expected, double time_limi
   return j;
 }
 
-double task_time_limit(const std::vector<double>& accepted_seconds, double margin, double fixed, double floor) {
+double task_time_limit(const std::vector<double>& run_seconds, double margin, double fixed, double floor) {
   if (fixed > 0) return fixed;
   double slowest = 0;
-  for (double s : accepted_seconds) slowest = std::max(slowest, s);
+  for (double s : run_seconds) slowest = std::max(slowest, s);
   return std::max(floor, slowest * margin);
 }
 

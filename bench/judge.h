@@ -43,10 +43,11 @@ Judged judge(const RunResult& run, const std::string* expected, double time_limi
 const double MIN_TIME_LIMIT = 1.0;
 
 // The time limit a task is judged at. A fixed limit (> 0) is used as given;
-// otherwise it is the accepted program's slowest run on the task's tests
-// (accepted_seconds: one entry per test it answered) times margin, never
-// below floor.
-double task_time_limit(const std::vector<double>& accepted_seconds, double margin, double fixed,
+// otherwise it is the slowest run of the programs that must pass times
+// margin, never below floor. run_seconds: one entry per run that passed, of
+// the accepted program on each test it answered and of each group solution
+// on each test inside its limits where it gave the accepted answer.
+double task_time_limit(const std::vector<double>& run_seconds, double margin, double fixed,
                        double floor = MIN_TIME_LIMIT);
 
 // Runs `count` jobs on `threads` worker threads, job(i) for i in 0..count-1.

@@ -8,12 +8,15 @@
 //     to differ are WA somewhere;
 //   - the exact programs are never WA (slow is fine);
 //   - the program with a time budget never answers more than the accepted
-//     program, and (full set) runs out of budget somewhere;
+//     program; on the full set it runs out of budget somewhere (answers less,
+//     or is still running when the limit stops it), on the quick set it is
+//     OK everywhere;
 //   - nothing ends abnormally otherwise (RE, or an assertion that is not a
 //     group limit).
 // Each task's time limit is derived from the runs, timed alone, of the
 // programs that must pass (the accepted program, and the group solutions
-// inside their limits), unless --time-limit fixes one for all.
+// inside their limits that give the accepted answer), unless --time-limit
+// fixes one for all.
 // Exits 0 when every expectation holds, 1 when one fails, 2 on bad usage or
 // invalid tests.
 #include <unistd.h>
@@ -118,6 +121,23 @@ std::string cell(const Judged& j) {
   if (j.verdict == Verdict::NA) return "  --   ";
   std::snprintf(buf, sizeof buf, "%s %4.2f", verdict_name(j.verdict), j.seconds);
   return buf;
+}
+
+// "OK on all 26 tests", or "OK on 24 of 26 tests, ML on 2".
+std::string verdicts_text(const std::map<Verdict, int>& seen) {
+  if (seen.empty()) return "judged on no test";
+  int total = 0;
+  for (auto& [verdict, n] : seen) total += n;
+  if (seen.size() == 1)
+    return std::string(verdict_name(seen.begin()->first)) + " on all " + std::to_string(total) + " tests";
+  std::string s;
+  for (auto& [verdict, n] : seen) {
+    if (s.empty())
+      s = std::string(verdict_name(verdict)) + " on " + std::to_string(n) + " of " + std::to_string(total) + " tests";
+    else
+      s += ", " + std::string(verdict_name(verdict)) + " on " + std::to_string(n);
+  }
+  return s;
 }
 
 struct Failure {
@@ -236,7 +256,6 @@ int main(int argc, char** argv) {
     double seconds = 0;          // the limit every program of the task is judged at
     double slowest = 0;          // the slowest answered run of the programs that set it
     std::string slowest_run;     // which program on which test
-    double accepted_slowest = 0; // the accepted program's own slowest answered run
   };
   std::map<std::string, TaskLimit> limit;
   std::printf("time limits:\n");
@@ -250,10 +269,14 @@ int main(int argc, char** argv) {
     for (std::size_t t = 0; t < tests.size(); ++t) {
       if (tests[t].task != task || !have_answer[t]) continue;
       count(ref_run[t], t, ref_index[t]);
-      l.accepted_slowest = std::max(l.accepted_slowest, ref_run[t].seconds);
     }
-    for (const GroupRun& g : group_runs)  // a run that does not answer fails its expectation instead
-      if (tests[g.test].task == task && g.run.ok() && !g.run.timed_out) count(g.run, g.test, g.program);
+    // Only a run that passes may set the limit: one that gives another answer,
+    // or none, fails its expectation instead, and however long it took says
+    // nothing about what a solution that passes needs.
+    for (const GroupRun& g : group_runs)
+      if (tests[g.test].task == task && g.run.ok() && !g.run.timed_out && g.run.output_exists &&
+          same_tokens(g.run.output, ref_run[g.test].output))
+        count(g.run, g.test, g.program);
     l.seconds = task_time_limit(answered, opt.margin, opt.time_limit);
     std::string basis = l.slowest_run.empty() ? "the accepted program answered no test" : l.slowest_run;
     if (opt.time_limit > 0)
@@ -267,17 +290,6 @@ int main(int argc, char** argv) {
   }
   std::fflush(stdout);
   auto limit_of = [&](std::size_t t) { return limit.at(tests[t].task).seconds; };  // at(): read from worker threads
-  // A program with a time budget stops searching once the budget has passed
-  // (counted from the start of main), then finishes the step it is in and
-  // writes its answer. The check allows that, and the process start-up, as
-  // long as the accepted program's slowest run: a whole pass over the largest
-  // input. With a limit short of budget and allowance together, the limit may
-  // stop it before it answers; there a TL is what running out of the budget
-  // looks like.
-  auto budget_cut = [&](const Program& prog) {
-    const TaskLimit& l = limit.at(prog.task);
-    return prog.role == Role::Budget && l.seconds < prog.budget + l.accepted_slowest;
-  };
 
   std::vector<std::vector<Judged>> result(tests.size(), std::vector<Judged>(programs.size()));
   std::vector<std::vector<char>> judged(tests.size(), std::vector<char>(programs.size(), 0));
@@ -315,7 +327,8 @@ int main(int argc, char** argv) {
 
   // Parallel runs share the machine's memory bandwidth. Where a time-limit
   // verdict decides an expectation (the accepted programs, group solutions
-  // inside their limits, the tl program), it is confirmed by a run alone.
+  // inside their limits, the tl program, and on the quick set the budget
+  // program, which must be OK there), it is confirmed by a run alone.
   std::vector<std::string> retimed;
   for (std::size_t t = 0; t < tests.size(); ++t)
     for (std::size_t p = 0; p < programs.size(); ++p) {
@@ -323,14 +336,18 @@ int main(int argc, char** argv) {
       const Program& prog = programs[p];
       if (prog.task != tests[t].task || j.verdict != Verdict::TL) continue;
       bool decides = prog.role == Role::Reference || prog.role == Role::TimeLimit ||
-                     (prog.role == Role::Group && prog.inside(input_counts(prog.task, tests[t].input)));
+                     (prog.role == Role::Group && prog.inside(input_counts(prog.task, tests[t].input))) ||
+                     (prog.role == Role::Budget && opt.fast);
       if (!decides) continue;
       Limits o = run_opt;
       o.time_limit = kill_after(t);
       RunResult r = run_measured(opt.bin_dir + "/" + prog.name, tests[t].task, tests[t].input, o);
       std::string expected = result[t][ref_index[t]].output;
       Judged solo = judge(r, p == ref_index[t] ? nullptr : &expected, limit_of(t), run_opt.address_space);
-      solo.output = j.output;  // the accepted answer stays the one already taken
+      if (p == ref_index[t])
+        solo.output = j.output;  // the accepted answer stays the one already taken
+      else if (prog.role != Role::Budget)
+        solo.output.clear();  // as after the parallel runs: only the budget program's answers are compared later
       j = solo;
       char line[64];
       std::snprintf(line, sizeof line, ": %s %.3f s (limit %.2f s)", verdict_name(j.verdict), j.seconds, limit_of(t));
@@ -347,10 +364,6 @@ int main(int argc, char** argv) {
       if (programs[p].task == task) pp.push_back(p);
     std::printf("\n== %s: %zu programs, %zu tests, answers from %s, time limit %.2f s\n", task.c_str(), pp.size(),
                 tt.size(), reference_of(task).name.c_str(), limit.at(task).seconds);
-    for (std::size_t p : pp)
-      if (budget_cut(programs[p]))
-        std::printf("  (%s: budget %.2f s and %.2f s to answer, past the limit: it may be TL where the budget runs out)\n",
-                    programs[p].name.c_str(), programs[p].budget, limit.at(task).accepted_slowest);
     for (std::size_t c = 0; c < tt.size(); ++c) {
       const TestCase& t = tests[tt[c]];
       std::printf("  t%-3zu %-28s %s%s\n", c + 1, t.name.c_str(), counts_text(task, t.input).c_str(),
@@ -398,6 +411,7 @@ int main(int argc, char** argv) {
     const Program& prog = programs[p];
     if (std::find(tasks.begin(), tasks.end(), prog.task) == tasks.end() || !present[p]) continue;
     bool any_wa = false, any_tl = false, any_ml = false;
+    std::map<Verdict, int> seen;  // verdict counts, for the budget program's message
     auto fail = [&](const std::string& text) { failures.push_back({prog.name, text}); };
     for (std::size_t t = 0; t < tests.size(); ++t) {
       if (tests[t].task != prog.task) continue;
@@ -408,6 +422,7 @@ int main(int argc, char** argv) {
       any_wa |= j.verdict == Verdict::WA;
       any_tl |= j.verdict == Verdict::TL;
       any_ml |= j.verdict == Verdict::ML;
+      ++seen[j.verdict];
       ++checked;
       if (j.verdict == Verdict::RE && prog.role != Role::Reference) fail("ended abnormally" + at + (j.error.empty() ? "" : ": " + j.error.substr(0, 200)));
       if (j.verdict == Verdict::AS && prog.role != Role::Group)
@@ -437,8 +452,11 @@ int main(int argc, char** argv) {
             long long got = 0, want = 0;
             bool numbers = first_number(j.output, got) && first_number(result[t][ref_index[t]].output, want);
             if (!numbers || got > want) fail("answered more than the accepted program" + at);
-            if (opt.fast) fail("not exact on a quick test" + at);
           }
+          // On the quick set it tries every root well inside its budget.
+          // (RE and AS fail above already.)
+          if (opt.fast && (j.verdict == Verdict::WA || j.verdict == Verdict::TL || j.verdict == Verdict::ML))
+            fail("not OK in the quick set" + at);
           break;
         case Role::WrongAnswer:
         case Role::Differs:
@@ -457,13 +475,15 @@ int main(int argc, char** argv) {
       case Role::Differs:
         if (!any_wa) fail("meant to differ but right on every test");
         break;
-      case Role::Budget: {
-        bool cut = budget_cut(prog);
-        if (!opt.fast && !any_wa && !(cut && any_tl))
-          fail(cut ? "never ran out of its time budget (no answer short of the accepted one, never TL)"
-                   : "never ran out of its time budget (exact on every test)");
+      case Role::Budget:
+        // Out of budget it answers with the best root found so far, which may
+        // fall short (WA); or the limit stops it first (TL), while it still
+        // searches or finishes the pass it is in: on a slow or loaded machine
+        // the budget and that pass together reach past the limit.
+        if (!opt.fast && !any_wa && !any_tl)
+          fail("never ran out of its time budget: " + verdicts_text(seen) +
+               ", never short of the accepted answer and never stopped by the time limit");
         break;
-      }
       default:
         break;
     }

@@ -152,7 +152,7 @@ TEST(PackageVerdicts, ClassifyEveryWayARunCanEnd) {
   EXPECT_EQ(judge(exited(0, "anything", 0.1), nullptr, 2.0).verdict, Verdict::OK);
 }
 
-TEST(PackageTimeLimit, IsTheSlowestAcceptedRunTimesTheMarginAboveTheFloor) {
+TEST(PackageTimeLimit, IsTheSlowestRunThatMustPassTimesTheMarginAboveTheFloor) {
   struct Case {
     std::vector<double> runs;
     double margin;
@@ -166,7 +166,7 @@ TEST(PackageTimeLimit, IsTheSlowestAcceptedRunTimesTheMarginAboveTheFloor) {
       {{0.3, 0.01}, 2.0, 0, 1.0},         // a quick task is judged at the floor
       {{}, 2.0, 0, 1.0},                  // no answered run: the floor
       {{1.18}, 2.0, 2.0, 2.0},            // a fixed limit is used as given,
-      {{3.0}, 2.0, 2.0, 2.0},             // even below the accepted program's runs
+      {{3.0}, 2.0, 2.0, 2.0},             // even below the runs that must pass
       {{0.01}, 2.0, 0.5, 0.5},            // and below the floor
   };
   for (const Case& c : cases)
