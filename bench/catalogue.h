@@ -28,9 +28,9 @@ struct Program {
 };
 
 const std::vector<Program>& catalogue();
+const Program& reference_of(const std::string& task);
+const char* role_name(Role role);
 
 // The stack needs in MiB that the build declares, per program, from its list
 // of "name=MiB" separated by commas.
 std::map<std::string, long> stack_needs(const std::string& declared);
-const Program& reference_of(const std::string& task);
-const char* role_name(Role role);

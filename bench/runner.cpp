@@ -21,7 +21,8 @@ extern char** environ;
 RunResult run_measured(const std::string& program_path, const std::string& task, const std::string& input,
                        const Limits& limits) {
   // The working folder holds only <task>.in; standard error goes beside it.
-  const std::string base = make_temp_dir("package-run-");
+  const TempDir folder("package-run-");
+  const std::string& base = folder.path();
   const std::string work = base + "/work";
   std::filesystem::create_directory(work);
   {
@@ -74,7 +75,5 @@ RunResult run_measured(const std::string& program_path, const std::string& task,
   r.timed_out = timed_out != 0;
   r.output_exists = read_whole_file(work + "/" + task + ".out", r.output);
   read_whole_file(err_path, r.error);
-  std::error_code ec;
-  std::filesystem::remove_all(base, ec);  // a folder left behind is harmless
   return r;
 }

@@ -12,7 +12,8 @@
 //      range is reserved (lazily committed, so it costs only what is used)
 //      and main runs on it, whatever the program. Where even that cannot be
 //      mapped (a machine with strict overcommit ignores MAP_NORESERVE), the
-//      program goes on as under a cap, below.
+//      program falls back on its own need, as under a cap (below), but with
+//      the reserve of the need tried before the raised soft limit.
 //   2. Under a cap, the reserve would count in full against it, so only the
 //      program's own need is taken: STACK_NEED_MIB, declared per program in
 //      the build (twice the deepest stack measured there; 0 for programs
@@ -25,9 +26,6 @@
 //      is raised to the need, up to the hard limit, to the same effect.
 //   4. Otherwise a reserve of exactly the need, and main runs on it; if even
 //      that cannot be mapped, main runs on the stack it was given.
-//   (Without a cap, a failed 256 MiB reserve is followed by the reserve of
-//   the need first and the raised soft limit next: the reserve does not
-//   depend on the stack limits at all.)
 //
 // Under a cap the program's footprint therefore does not depend on the cap's
 // size. The switch uses the C library's context functions, so it works

@@ -69,6 +69,14 @@ std::vector<std::string> lines_starting(const std::string& out, const std::strin
   return found;
 }
 
+// The check failed, and on `program` alone.
+void expect_only_failing(const CheckRun& r, const std::string& program) {
+  EXPECT_EQ(r.status, 1) << r.out;
+  std::vector<std::string> failed = lines_starting(r.out, "FAILED ");
+  EXPECT_FALSE(failed.empty()) << r.out;
+  for (const std::string& line : failed) EXPECT_NE(line.find("FAILED " + program + ": "), std::string::npos) << line;
+}
+
 // A test folder of a few paths tests: the examples where the endpoint-only
 // program is wrong (it must be WA somewhere), two group-1 tests and one of
 // the largest.
@@ -120,10 +128,7 @@ TEST(PackageCheckBudget, IsOutOfItsBudgetWhereTheLimitStopsIt) {
 TEST(PackageCheckBudget, MustBeOkOnEveryQuickTest) {
   SwappedBin bin("paths_random_roots", "exec sleep 30\n");
   CheckRun r = run_check("--fast --task paths --bin " + bin.dir());
-  EXPECT_EQ(r.status, 1) << r.out;
-  std::vector<std::string> failed = lines_starting(r.out, "FAILED ");
-  ASSERT_FALSE(failed.empty()) << r.out;
-  for (const std::string& line : failed) EXPECT_NE(line.find("FAILED paths_random_roots: "), std::string::npos) << line;
+  expect_only_failing(r, "paths_random_roots");
   EXPECT_NE(r.out.find("FAILED paths_random_roots: not OK in the quick set on 01_single_vertex (TL"), std::string::npos)
       << r.out;
   EXPECT_NE(r.out.find("  paths_random_roots on 01_single_vertex: TL"), std::string::npos) << "not re-timed alone\n"
@@ -136,13 +141,11 @@ TEST(PackageCheckBudget, MustBeOkOnEveryQuickTest) {
 TEST(PackageCheckTimeLimit, IsNotSetByAGroupRunWithAWrongAnswer) {
   SwappedBin bin("paths_zw_group2", "sleep 0.8\necho 123456789 > paths.out\n");
   CheckRun r = run_check("--fast --task paths --bin " + bin.dir());
-  EXPECT_EQ(r.status, 1) << r.out;
+  expect_only_failing(r, "paths_zw_group2");
   std::vector<std::string> limit = lines_starting(r.out, "paths      ");
   ASSERT_FALSE(limit.empty()) << r.out;
   EXPECT_EQ(limit.front().find("paths_zw_group2"), std::string::npos) << limit.front();
   EXPECT_NE(r.out.find("FAILED paths_zw_group2: not OK inside its group's limits on "), std::string::npos) << r.out;
-  std::vector<std::string> failed = lines_starting(r.out, "FAILED ");
-  for (const std::string& line : failed) EXPECT_NE(line.find("FAILED paths_zw_group2: "), std::string::npos) << line;
 }
 
 #endif

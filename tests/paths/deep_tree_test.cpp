@@ -114,15 +114,18 @@ TEST(PathsMemoryCaps, AcceptedProgramAnswersUnderEveryCapFromItsFloor) {
   for (const TestCase& t : generate_tests(false))
     if (t.task == "paths" && (t.name == "31_max_chain" || t.name == "30_max_random")) inputs.push_back({t.name, t.input});
   ASSERT_EQ(inputs.size(), 2u);
+  // The answers from the reference, read back from the package's input text.
   std::vector<std::string> answers;
   for (const auto& in : inputs) {
-    RunResult r = run_program("paths_qx_nlogn", "paths", in.second);
-    ASSERT_TRUE(r.ok()) << in.first;
-    if (in.first == "31_max_chain") {
-      ASSERT_EQ(r.output, "200000\n");
-    }
-    answers.push_back(r.output);
+    std::vector<long long> x = numbers_of(in.second);
+    PathsInput parsed;
+    parsed.n = static_cast<int>(x[0]);
+    std::size_t i = 1;
+    for (int e = 1; e < parsed.n; ++e, i += 2) parsed.edges.push_back({static_cast<int>(x[i]), static_cast<int>(x[i + 1])});
+    for (long long p = x[i++]; p > 0; --p, i += 2) parsed.paths.push_back({static_cast<int>(x[i]), static_cast<int>(x[i + 1])});
+    answers.push_back(paths_expected(parsed));
   }
+  ASSERT_EQ(answers[inputs[0].first == "31_max_chain" ? 0 : 1], "200000\n");  // vertex 1 ends the chain
   for (rlim_t cap = FLOOR_MIB; cap <= 512; cap += cap < 128 ? 4 : 16) {
     RunOptions options;
     options.limit_stack = true;

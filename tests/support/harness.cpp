@@ -64,8 +64,10 @@ std::string program_path(const std::string& name) {
 RunResult run_program(const std::string& program, const std::string& task, const std::string& input,
                       const RunOptions& options) {
   const std::string exe = program_path(program);
-  const std::string work = make_temp_dir("judge-run-");
-  const std::string side = make_temp_dir("judge-err-");  // stderr lives outside the working folder
+  const TempDir work_dir("judge-run-");
+  const TempDir side_dir("judge-err-");  // stderr lives outside the working folder
+  const std::string& work = work_dir.path();
+  const std::string& side = side_dir.path();
   if (options.write_input) write_file(work + "/" + task + ".in", input);
   const std::string err_path = side + "/stderr";
 
@@ -119,8 +121,6 @@ RunResult run_program(const std::string& program, const std::string& task, const
   }
   result.output_exists = read_whole_file(work + "/" + task + ".out", result.output);
   read_whole_file(err_path, result.error);
-  remove_tree(work);
-  remove_tree(side);
   return result;
 }
 
