@@ -21,6 +21,7 @@
 #include "catalogue.h"
 #include "harness.h"
 #include "judge.h"
+#include "options.h"
 #include "runner.h"
 #include "test_set.h"
 
@@ -41,28 +42,34 @@ struct Options {
   bool startup_only = false;
 };
 
-bool parse(int argc, char** argv, Options& o) {
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    if (a == "--startup-only") {
-      o.startup_only = true;
-      continue;
-    }
-    if (i + 1 >= argc) return false;
-    const char* v = argv[++i];
-    if (a == "--runs") o.runs = std::atoi(v);
-    else if (a == "--cap") o.cap = std::atof(v);
-    else if (a == "--time-limit") o.time_limit = std::atof(v);
-    else if (a == "--margin") o.margin = std::atof(v);
-    else if (a == "--memory-limit-mib") o.memory_mib = std::atol(v);
-    else if (a == "--memory-target-mib") o.memory_target_mib = std::atol(v);
-    else if (a == "--startup-runs") o.startup_runs = std::atoi(v);
-    else if (a == "--bin") o.bin_dir = v;
-    else if (a == "--task") o.tasks.push_back(v);
-    else return false;
-  }
+// Reads the command line into o. -1: go on; else the status to exit with.
+int parse(int argc, char** argv, Options& o) {
+  OptionReader r("benchmark",
+                 "benchmark [--runs N] [--cap S] [--time-limit S] [--margin S] [--memory-limit-mib N]\n"
+                 "                 [--memory-target-mib N] [--startup-runs N] [--bin DIR] [--task NAME]...\n"
+                 "                 [--startup-only]",
+                 "Times every program, one at a time, on the largest tests of its task under an address-space\n"
+                 "cap, then the accepted programs and group solutions over all their tests, korvex_tl_unordered\n"
+                 "against korvex_ok_myhashtable and the stack layer's start-up cost, and says whether each\n"
+                 "target is met. Exit status: 0 when every target is met, 1 when one is missed, 2 for bad usage.");
+  r.whole("--runs", "N", o.runs, 1, 1000, "runs per program and test, of which the median is shown (default 3)");
+  r.decimal("--cap", "S", o.cap, 0, 3600, "seconds after which a run is stopped (default 10)");
+  r.decimal("--time-limit", "S", o.time_limit, 0, 3600, "the limit in seconds that verdicts are judged at (default 2)");
+  r.decimal("--margin", "S", o.margin, 0, 3600,
+            "target in seconds for the accepted programs on every test (default 1.3)");
+  r.whole("--memory-limit-mib", "N", o.memory_mib, 1, 1 << 20, "address-space cap of every run in MiB (default 256)");
+  r.whole("--memory-target-mib", "N", o.memory_target_mib, 1, 1 << 20,
+          "target for the accepted programs' peak memory in MiB (default 256)");
+  r.whole("--startup-runs", "N", o.startup_runs, 1, 1000000, "starts of each start-up probe (default 400)");
+  r.text("--bin", "DIR", o.bin_dir, "the programs' folder (default: the build's)");
+  r.list("--task", "NAME", o.tasks, "only this task");
+  r.flag("--startup-only", o.startup_only, "only the start-up cost of the stack layer");
+  int status = r.parse(argc, argv);
+  if (status >= 0) return status;
+  const std::string unknown = unknown_task(o.tasks);
+  if (!unknown.empty()) return r.refuse(unknown);
   o.bin_dir = std::filesystem::absolute(o.bin_dir).string();  // the programs start elsewhere
-  return o.runs >= 1 && o.cap > 0 && o.startup_runs >= 1;
+  return -1;
 }
 
 double median(std::vector<double> v) {
@@ -168,13 +175,7 @@ struct Target {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!parse(argc, argv, opt)) {
-    std::fprintf(stderr,
-                 "usage: benchmark [--runs N] [--cap S] [--time-limit S] [--margin S] [--memory-limit-mib N]\n"
-                 "                 [--memory-target-mib N] [--startup-runs N] [--bin DIR] [--task NAME]...\n"
-                 "                 [--startup-only]\n");
-    return 2;
-  }
+  if (int status = parse(argc, argv, opt); status >= 0) return status;
   std::vector<Target> targets;
 
   if (!opt.startup_only) {

@@ -17,7 +17,9 @@
 //             [--bin DIR]
 // Caps go up by --step below 128 MiB, where the floors lie, and by
 // --wide-step from there on. Prints, per program, its floor and what failed
-// below it.
+// below it. Exit status: 0 when every program has a floor inside the sweep,
+// 1 when one still fails at the sweep's largest cap (its floor lies above the
+// sweep, or it never passes), 2 for bad usage.
 #include <unistd.h>
 
 #include <algorithm>
@@ -32,6 +34,7 @@
 #include "catalogue.h"
 #include "harness.h"
 #include "judge.h"
+#include "options.h"
 #include "test_set.h"
 
 namespace {
@@ -46,24 +49,46 @@ struct Options {
   std::string bin_dir = PROGRAM_DIR;
 };
 
-bool parse(int argc, char** argv, Options& o) {
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    if (i + 1 >= argc) return false;
-    const char* v = argv[++i];
-    if (a == "--from") o.from = std::atol(v);
-    else if (a == "--to") o.to = std::atol(v);
-    else if (a == "--step") o.step = std::atol(v);
-    else if (a == "--wide-step") o.wide_step = std::atol(v);
-    else if (a == "--cap") o.cap = std::atof(v);
-    else if (a == "--jobs") o.jobs = std::atoi(v);
-    else if (a == "--program") o.programs.push_back(v);
-    else if (a == "--bin") o.bin_dir = v;
-    else return false;
+// The largest cap of a sweep, in MiB: far above any judge's, and small
+// enough that the list of caps stays short.
+const long MAX_CAP_MIB = 65536;
+
+// Reads the command line into o. -1: go on; else the status to exit with.
+int parse(int argc, char** argv, Options& o) {
+  OptionReader r("cap_floor",
+                 "cap_floor [--from MIB] [--to MIB] [--step MIB] [--wide-step MIB] [--cap S] [--jobs N]\n"
+                 "                 [--program NAME]... [--bin DIR]",
+                 "Finds, for each program with a declared stack need, the smallest address-space cap from which\n"
+                 "it passes every test of its task under a hard 8 MiB stack limit. Exit status: 0 when every\n"
+                 "program has a floor inside the sweep, 1 when one fails at the sweep's largest cap, 2 for bad\n"
+                 "usage.");
+  r.whole("--from", "MIB", o.from, 1, MAX_CAP_MIB, "the sweep's first cap (default 32)");
+  r.whole("--to", "MIB", o.to, 1, MAX_CAP_MIB, "the sweep's last cap (default 512)");
+  r.whole("--step", "MIB", o.step, 1, MAX_CAP_MIB, "step between caps below 128 MiB (default 4)");
+  r.whole("--wide-step", "MIB", o.wide_step, 1, MAX_CAP_MIB, "step between caps from 128 MiB on (default 16)");
+  r.decimal("--cap", "S", o.cap, 0, 3600, "seconds after which a run counts as passing, still running (default 3)");
+  r.whole("--jobs", "N", o.jobs, 1, 1024, "runs at a time (default: half the cores)");
+  r.list("--program", "NAME", o.programs, "only this program (one that declares a stack need)");
+  r.text("--bin", "DIR", o.bin_dir, "the programs' folder (default: the build's)");
+  int status = r.parse(argc, argv);
+  if (status >= 0) return status;
+  if (o.to < o.from)
+    return r.refuse("--to " + std::to_string(o.to) + " lies below --from " + std::to_string(o.from));
+  const std::string unknown = unknown_program(o.programs);
+  if (!unknown.empty()) return r.refuse(unknown);
+  const std::map<std::string, long> needs = stack_needs(STACK_NEEDS);
+  std::vector<std::string> with_need;
+  for (const Program& p : catalogue()) {
+    auto it = needs.find(p.name);
+    if (it != needs.end() && it->second > 0) with_need.push_back(p.name);
   }
-  if (o.jobs <= 0) o.jobs = std::max(1, static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN)) / 2);
+  for (const std::string& name : o.programs)
+    if (std::find(with_need.begin(), with_need.end(), name) == with_need.end())
+      return r.refuse(name + " declares no stack need, so no cap changes how it runs (the programs with one: " +
+                      joined(with_need) + ")");
+  if (o.jobs == 0) o.jobs = std::max(1, static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN)) / 2);
   o.bin_dir = std::filesystem::absolute(o.bin_dir).string();
-  return o.from > 0 && o.to >= o.from && o.step > 0 && o.wide_step > 0 && o.cap > 0;
+  return -1;
 }
 
 RunOptions limits(long cap_mib, double time_cap) {
@@ -103,13 +128,7 @@ std::string cap_ranges(const std::set<long>& seen, const std::vector<long>& caps
 
 int main(int argc, char** argv) {
   Options opt;
-  if (!parse(argc, argv, opt)) {
-    std::fprintf(stderr,
-                 "usage: cap_floor [--from MIB] [--to MIB] [--step MIB] [--wide-step MIB] [--cap S] [--jobs N] "
-                 "[--program NAME]... "
-                 "[--bin DIR]\n");
-    return 2;
-  }
+  if (int status = parse(argc, argv, opt); status >= 0) return status;
   const std::map<std::string, long> needs = stack_needs(STACK_NEEDS);
   const std::vector<TestCase> tests = generate_tests(false);
   const std::vector<Program>& programs = catalogue();
@@ -182,6 +201,7 @@ int main(int argc, char** argv) {
   });
 
   std::printf("\n  %-22s %6s  %-9s %s\n", "program", "need", "floor", "and below it");
+  std::vector<std::string> no_floor;
   for (std::size_t s = 0; s < subjects.size(); ++s) {
     long last_fail = 0;
     for (const Job& j : jobs)
@@ -203,8 +223,10 @@ int main(int argc, char** argv) {
     char floor_text[32];
     if (floor)
       std::snprintf(floor_text, sizeof floor_text, "%ld MiB", floor);
-    else
+    else {
       std::snprintf(floor_text, sizeof floor_text, "above %ld", opt.to);
+      no_floor.push_back(subjects[s].prog->name);
+    }
     std::printf("  %-22s %2ld MiB  %-9s %s\n", subjects[s].prog->name.c_str(), subjects[s].need, floor_text,
                 failed.empty() ? "passes from the first cap" : "");
     for (auto& [what, on] : failed) {
@@ -213,6 +235,11 @@ int main(int argc, char** argv) {
       if (on.size() == subjects[s].tests.size()) tests_text = "every test";
       std::printf("      %s: %s\n", what.c_str(), tests_text.c_str());
     }
+  }
+  if (!no_floor.empty()) {
+    std::printf("\nno floor inside the sweep (failing at its largest cap, %ld MiB): %s\n", opt.to,
+                joined(no_floor).c_str());
+    return 1;
   }
   return 0;
 }

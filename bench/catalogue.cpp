@@ -1,8 +1,12 @@
 #include "catalogue.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 #include <stdexcept>
+
+#include "options.h"
+#include "test_set.h"
 
 namespace {
 
@@ -106,4 +110,23 @@ const char* role_name(Role role) {
     case Role::Budget: return "budget";
   }
   return "?";
+}
+
+std::string unknown_task(const std::vector<std::string>& names) {
+  for (const std::string& name : names)
+    if (std::find(TASKS.begin(), TASKS.end(), name) == TASKS.end())
+      return "no task named '" + name + "' (the tasks are " + joined(TASKS) + ")";
+  return "";
+}
+
+std::string unknown_program(const std::vector<std::string>& names) {
+  for (const std::string& name : names) {
+    bool known = false;
+    for (const Program& p : catalogue()) known |= p.name == name;
+    if (known) continue;
+    std::vector<std::string> all;
+    for (const Program& p : catalogue()) all.push_back(p.name);
+    return "no program named '" + name + "' (the programs are " + joined(all) + ")";
+  }
+  return "";
 }

@@ -31,6 +31,12 @@ const std::vector<Program>& catalogue();
 const Program& reference_of(const std::string& task);
 const char* role_name(Role role);
 
+// Empty when every name is a task of the package (or a program of the
+// catalogue), else a message that names the first unknown one and lists the
+// known ones.
+std::string unknown_task(const std::vector<std::string>& names);
+std::string unknown_program(const std::vector<std::string>& names);
+
 // The stack needs in MiB that the build declares, per program, from its list
 // of "name=MiB" separated by commas.
 std::map<std::string, long> stack_needs(const std::string& declared);

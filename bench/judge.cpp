@@ -52,12 +52,13 @@ Judged judge(const RunResult& run, const std::string* expected, double time_limi
   if (run.timed_out || run.seconds > time_limit) {
     j.verdict = Verdict::TL;
   } else if (run.exited) {
+    // No output file is no answer, even where the answer is empty.
     if (run.exit_code != 0)
       j.verdict = Verdict::RE;
-    else if (!expected)
-      j.verdict = Verdict::OK;
+    else if (!run.output_exists)
+      j.verdict = Verdict::WA;
     else
-      j.verdict = run.output_exists && same_tokens(run.output, *expected) ? Verdict::OK : Verdict::WA;
+      j.verdict = !expected || same_tokens(run.output, *expected) ? Verdict::OK : Verdict::WA;
   } else if (run.error.find("Assertion") != std::string::npos && run.error.find("failed") != std::string::npos) {
     j.verdict = Verdict::AS;
   } else if (run.error.find("bad_alloc") != std::string::npos ||

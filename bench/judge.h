@@ -9,8 +9,8 @@
 #include "harness.h"
 
 enum class Verdict {
-  OK,  // exit 0 within the limit, same tokens as the expected answer
-  WA,  // exit 0 within the limit, other tokens
+  OK,  // exit 0 within the limit, an output file with the expected answer's tokens
+  WA,  // exit 0 within the limit, other tokens or no output file
   TL,  // still running at the limit (killed)
   AS,  // stopped by a failed assertion
   ML,  // stopped because memory could not be had under the address-space cap
@@ -31,8 +31,8 @@ struct Judged {
 // Whitespace-separated tokens equal one by one.
 bool same_tokens(const std::string& a, const std::string& b);
 
-// expected == nullptr: exit 0 within the limit counts as OK (used for the
-// accepted program itself). address_space: the cap the run had, in bytes (0
+// expected == nullptr: exit 0 within the limit with an output file counts as
+// OK (used for the accepted program itself). address_space: the cap the run had, in bytes (0
 // for none); an abnormal end that had used most of it counts as ML, however
 // the runtime reported the failed allocation.
 Judged judge(const RunResult& run, const std::string* expected, double time_limit,

@@ -1,26 +1,24 @@
 // Writes the package's tests as <dir>/<task>/<name>.in, every one checked
-// against its task's limits first.
+// against its task's limits first. The task folders then hold exactly the
+// tests written: other .in files there, left from an earlier run, are removed.
 #include <cstdio>
 #include <string>
 
+#include "options.h"
 #include "test_set.h"
 
 int main(int argc, char** argv) {
   std::string dir;
   bool small = false;
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    if (a == "--fast")
-      small = true;
-    else if (dir.empty() && a[0] != '-')
-      dir = a;
-    else
-      dir.clear(), i = argc;
-  }
-  if (dir.empty()) {
-    std::fprintf(stderr, "usage: make_tests DIR [--fast]\n");
-    return 2;
-  }
+  OptionReader r("make_tests", "make_tests DIR [--fast]",
+                 "Writes the package's generated tests as DIR/<task>/<name>.in, the same on every run. The task\n"
+                 "folders then hold exactly the set written: any other .in file in them is removed. Exit status:\n"
+                 "0 when written, 1 when a test lies outside its task's limits or cannot be written, 2 for bad\n"
+                 "usage.");
+  r.operand("DIR", dir, "the folder to write the tests into");
+  r.flag("--fast", small, "the quick set only");
+  if (int status = r.parse(argc, argv); status >= 0) return status;
+
   std::vector<TestCase> tests = generate_tests(small);
   for (const TestCase& t : tests) {
     std::string e = validate_input(t.task, t.input);

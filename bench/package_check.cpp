@@ -34,6 +34,7 @@
 #include "catalogue.h"
 #include "harness.h"
 #include "judge.h"
+#include "options.h"
 #include "runner.h"
 #include "test_set.h"
 
@@ -51,60 +52,37 @@ struct Options {
   double reference_cap = 30.0;
 };
 
-void usage() {
-  std::fprintf(stderr,
-               "usage: package_check [--time-limit S | --margin X] [--memory-limit-mib N] [--fast]\n"
-               "                     [--jobs N] [--tests DIR] [--bin DIR] [--task NAME]... [--reference-cap S]\n");
-}
-
-bool parse(int argc, char** argv, Options& o) {
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    auto value = [&](const char* what) -> const char* {
-      if (i + 1 >= argc) {
-        std::fprintf(stderr, "%s needs a value\n", what);
-        return nullptr;
-      }
-      return argv[++i];
-    };
-    const char* v = nullptr;
-    if (a == "--fast") {
-      o.fast = true;
-    } else if (a == "--time-limit") {
-      if (!(v = value("--time-limit"))) return false;
-      o.time_limit = std::atof(v);
-      if (o.time_limit <= 0) return false;
-    } else if (a == "--margin") {
-      if (!(v = value("--margin"))) return false;
-      o.margin = std::atof(v);
-    } else if (a == "--memory-limit-mib") {
-      if (!(v = value("--memory-limit-mib"))) return false;
-      o.memory_mib = std::atol(v);
-    } else if (a == "--jobs") {
-      if (!(v = value("--jobs"))) return false;
-      o.jobs = std::atoi(v);
-    } else if (a == "--tests") {
-      if (!(v = value("--tests"))) return false;
-      o.tests_dir = v;
-    } else if (a == "--bin") {
-      if (!(v = value("--bin"))) return false;
-      o.bin_dir = v;
-    } else if (a == "--task") {
-      if (!(v = value("--task"))) return false;
-      o.tasks.push_back(v);
-    } else if (a == "--reference-cap") {
-      if (!(v = value("--reference-cap"))) return false;
-      o.reference_cap = std::atof(v);
-    } else {
-      std::fprintf(stderr, "unknown option %s\n", a.c_str());
-      return false;
-    }
-  }
-  if (o.margin <= 0 || o.memory_mib <= 0 || o.reference_cap <= 0) return false;
-  if (o.jobs <= 0) o.jobs = std::max(1u, std::thread::hardware_concurrency() / 2);
+// Reads the command line into o. -1: go on; else the status to exit with.
+int parse(int argc, char** argv, Options& o) {
+  OptionReader r("package_check",
+                 "package_check [--margin X | --time-limit S] [--memory-limit-mib N] [--fast] [--jobs N]\n"
+                 "                     [--tests DIR] [--task NAME]... [--bin DIR] [--reference-cap S]",
+                 "Runs every program of the package on every test of its task, each in a fresh folder under its\n"
+                 "task's time limit and an address-space cap, judges the outputs against the task's accepted\n"
+                 "program and checks what each program is expected to show. Exit status: 0 when every\n"
+                 "expectation holds, 1 when one fails, 2 for bad usage or invalid tests.");
+  r.decimal("--margin", "X", o.margin, 0, 100,
+            "each task's time limit is its slowest run that must pass times X, at least 1 s (default 2)");
+  r.decimal("--time-limit", "S", o.time_limit, 0, 3600, "one fixed time limit in seconds for every task instead");
+  r.whole("--memory-limit-mib", "N", o.memory_mib, 1, 1 << 20, "address-space cap of every run in MiB (default 256)");
+  r.flag("--fast", o.fast, "the quick set only (a few seconds); the tl and budget rules need the full set");
+  r.whole("--jobs", "N", o.jobs, 1, 1024, "runs at a time, apart from the runs that set the limits (default: half the cores)");
+  r.text("--tests", "DIR", o.tests_dir,
+         "the tests of DIR/<task>/*.in, as make_tests writes them (a quick set needs --fast too)");
+  r.list("--task", "NAME", o.tasks, "only this task");
+  r.text("--bin", "DIR", o.bin_dir, "the programs' folder (default: the build's)");
+  r.decimal("--reference-cap", "S", o.reference_cap, 0, 3600,
+            "seconds that each run setting the limits may take (default 30)");
+  int status = r.parse(argc, argv);
+  if (status >= 0) return status;
+  if (r.given("--time-limit") && r.given("--margin"))
+    return r.refuse("--time-limit and --margin exclude each other: a fixed limit takes no margin");
+  const std::string unknown = unknown_task(o.tasks);
+  if (!unknown.empty()) return r.refuse(unknown);
+  if (o.jobs == 0) o.jobs = std::max(1u, std::thread::hardware_concurrency() / 2);
   // The programs start in a working folder of their own.
   o.bin_dir = std::filesystem::absolute(o.bin_dir).string();
-  return true;
+  return -1;
 }
 
 std::string counts_text(const std::string& task, const std::string& input) {
@@ -149,10 +127,7 @@ struct Failure {
 
 int main(int argc, char** argv) {
   Options opt;
-  if (!parse(argc, argv, opt)) {
-    usage();
-    return 2;
-  }
+  if (int status = parse(argc, argv, opt); status >= 0) return status;
 
   std::vector<TestCase> tests;
   if (opt.tests_dir.empty()) {
@@ -188,6 +163,13 @@ int main(int argc, char** argv) {
         tasks.push_back(task);
         break;
       }
+  // A chosen task without tests would pass on nothing.
+  for (const std::string& task : opt.tasks)
+    if (std::find(tasks.begin(), tasks.end(), task) == tasks.end()) {
+      std::fprintf(stderr, "package_check: no tests of task %s%s\n", task.c_str(),
+                   opt.tests_dir.empty() ? "" : (" under " + opt.tests_dir).c_str());
+      return 2;
+    }
 
   std::vector<Failure> failures;
   const std::vector<Program>& programs = catalogue();
@@ -236,7 +218,7 @@ int main(int argc, char** argv) {
     std::size_t p = ref_index[t];
     if (!present[p]) continue;
     ref_run[t] = run_measured(opt.bin_dir + "/" + programs[p].name, tests[t].task, tests[t].input, setting_opt);
-    have_answer[t] = ref_run[t].ok() && !ref_run[t].timed_out;
+    have_answer[t] = ref_run[t].ok() && !ref_run[t].timed_out && ref_run[t].output_exists;
   }
   struct GroupRun {
     std::size_t test, program;
@@ -490,6 +472,7 @@ int main(int argc, char** argv) {
   }
 
   std::printf("\n");
+  if (failures.empty() && checked == 0) failures.push_back({"package_check", "no run was judged"});
   if (failures.empty()) {
     std::printf("all expectations hold (%d judged runs)\n", checked);
     return 0;

@@ -21,15 +21,17 @@
 // declares none runs on the stack the judge gives it, so its use must stay
 // within an eighth of the usual 8 MiB. A program that declares a need must
 // show a reserve on every run: without one the layer did not run it the way
-// it is measured here. A run that gives no reading at all
-// (tracing refused, /proc unreadable, ...) fails the whole measurement; the
-// table says what was seen.
+// it is measured here. A run that gives no valid reading (tracing refused,
+// /proc unreadable, ..., or a run that failed: a non-zero exit status or a
+// signal, other than being stopped at the time cap) fails the whole
+// measurement; the table says what was seen.
 //
 //   stack_need [--task NAME]... [--program NAME]... [--cap S] [--jobs N] [--bin DIR]
 // Exit status: 0 every declared need holds; 1 a need is short of its margin,
-// a program that declares a need showed no reserve, or a run gave no reading;
-// 2 usage; 3 the memory cap cannot be lifted (a finite hard limit of
-// RLIMIT_AS or RLIMIT_DATA), checked before anything runs.
+// a program that declares a need showed no reserve, or a run gave no valid
+// reading; 2 usage, or a selection that leaves nothing to run; 3 the memory
+// cap cannot be lifted (a finite hard limit of RLIMIT_AS or RLIMIT_DATA),
+// checked before anything runs.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/ptrace.h>
@@ -54,6 +56,7 @@
 #include "catalogue.h"
 #include "harness.h"
 #include "judge.h"
+#include "options.h"
 #include "test_set.h"
 
 namespace {
@@ -148,7 +151,6 @@ bool is_guard(const Mapping& m) { return m.anonymous && m.perms == "---p" && m.t
 struct Use {
   long kib = 0;
   bool lower_bound = false;  // read at the time cap, not at the exit
-  bool ended_well = false;   // exit status 0
   bool reserve = false;      // main ran on a reserve of the layer
   std::string failure;       // why the run gave no reading; empty when it gave one
 };
@@ -312,13 +314,14 @@ Use measure(const std::string& path, const std::string& task, const std::string&
       continue;
     }
     if (WIFEXITED(status) || WIFSIGNALED(status)) {
-      use.ended_well = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-      if (!read_at_exit) {
-        use.failure = "exit stop never seen (" +
-                      (WIFEXITED(status) ? "exit status " + std::to_string(WEXITSTATUS(status))
-                                         : "ended by signal " + std::to_string(WTERMSIG(status))) +
-                      ")";
-      }
+      // A run that failed did not go the way a judged run goes: its depth
+      // says nothing about the need.
+      const std::string ended = WIFEXITED(status) ? "exit status " + std::to_string(WEXITSTATUS(status))
+                                                  : "ended by signal " + std::to_string(WTERMSIG(status));
+      if (!read_at_exit)
+        use.failure = "exit stop never seen (" + ended + ")";
+      else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        use.failure = "the run failed (" + ended + ")";
       break;
     }
     if (!WIFSTOPPED(status)) continue;
@@ -366,21 +369,27 @@ Use measure(const std::string& path, const std::string& task, const std::string&
   return use;
 }
 
-bool parse(int argc, char** argv, Options& o) {
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    if (i + 1 >= argc) return false;
-    const char* v = argv[++i];
-    if (a == "--task") o.tasks.push_back(v);
-    else if (a == "--program") o.programs.push_back(v);
-    else if (a == "--cap") o.cap = std::atof(v);
-    else if (a == "--jobs") o.jobs = std::atoi(v);
-    else if (a == "--bin") o.bin_dir = v;
-    else return false;
-  }
-  if (o.jobs <= 0) o.jobs = std::max(1, static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN)) / 2);
+// Reads the command line into o. -1: go on; else the status to exit with.
+int parse(int argc, char** argv, Options& o) {
+  OptionReader r("stack_need", "stack_need [--task NAME]... [--program NAME]... [--cap S] [--jobs N] [--bin DIR]",
+                 "Runs every program on every test of its task that it is meant to run (a group solution only\n"
+                 "inside its limits), with no memory cap, and prints how deep its stack went against the need\n"
+                 "its build declares. Exit status: 0 when every declared need holds; 1 when a need is short of\n"
+                 "its margin or a run gave no valid reading (it failed, or could not be read); 2 for bad usage\n"
+                 "or a selection that leaves nothing to run; 3 when a hard memory limit cannot be lifted.");
+  r.list("--task", "NAME", o.tasks, "only the programs of this task");
+  r.list("--program", "NAME", o.programs, "only this program");
+  r.decimal("--cap", "S", o.cap, 0, 3600, "seconds a run may take before it is read and stopped (default 5)");
+  r.whole("--jobs", "N", o.jobs, 1, 1024, "runs at a time (default: half the cores)");
+  r.text("--bin", "DIR", o.bin_dir, "the programs' folder (default: the build's)");
+  int status = r.parse(argc, argv);
+  if (status >= 0) return status;
+  std::string unknown = unknown_task(o.tasks);
+  if (unknown.empty()) unknown = unknown_program(o.programs);
+  if (!unknown.empty()) return r.refuse(unknown);
+  if (o.jobs == 0) o.jobs = std::max(1, static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN)) / 2);
   o.bin_dir = std::filesystem::absolute(o.bin_dir).string();
-  return o.cap > 0;
+  return -1;
 }
 
 template <class T>
@@ -392,17 +401,14 @@ bool chosen(const std::vector<T>& filter, const T& item) {
 
 int main(int argc, char** argv) {
   Options opt;
-  if (!parse(argc, argv, opt)) {
-    std::fprintf(stderr,
-                 "usage: stack_need [--task NAME]... [--program NAME]... [--cap S] [--jobs N] [--bin DIR]\n");
-    return 2;
-  }
+  if (int status = parse(argc, argv, opt); status >= 0) return status;
   const std::vector<Program>& programs = catalogue();
-  for (const std::string& name : opt.programs) {
-    if (std::none_of(programs.begin(), programs.end(), [&](const Program& p) { return p.name == name; })) {
-      std::fprintf(stderr, "stack_need: no program named %s\n", name.c_str());
-      return 2;
-    }
+  if (std::none_of(programs.begin(), programs.end(), [&](const Program& p) {
+        return chosen(opt.tasks, p.task) && chosen(opt.programs, p.name);
+      })) {
+    std::fprintf(stderr, "stack_need: none of the programs chosen (%s) is of the tasks chosen (%s): nothing to run\n",
+                 joined(opt.programs).c_str(), joined(opt.tasks).c_str());
+    return 2;
   }
   const std::string cap_error = lift_memory_caps();
   if (!cap_error.empty()) {
@@ -427,6 +433,10 @@ int main(int argc, char** argv) {
       if (prog.role == Role::Group && !prog.inside(input_counts(prog.task, tests[t].input))) continue;
       jobs.push_back({p, t, {}});
     }
+  }
+  if (jobs.empty()) {
+    std::fprintf(stderr, "stack_need: the selection leaves no test to run\n");
+    return 2;
   }
   std::printf("stack need: %zu runs, no memory cap, time cap %.1f s, %d parallel runs\n", jobs.size(), opt.cap,
               opt.jobs);

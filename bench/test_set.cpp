@@ -9,6 +9,7 @@
 #include <fstream>
 #include <numeric>
 #include <random>
+#include <set>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -705,13 +706,30 @@ std::map<std::string, long long> input_counts(const std::string& task, const std
 
 std::string write_tests(const std::string& dir, const std::vector<TestCase>& tests) {
   std::error_code ec;
+  std::set<fs::path> written;
   for (const TestCase& t : tests) {
     fs::path folder = fs::path(dir) / t.task;
     fs::create_directories(folder, ec);
     if (ec) return "cannot create " + folder.string() + ": " + ec.message();
-    std::ofstream out(folder / (t.name + ".in"), std::ios::binary);
+    const fs::path file = folder / (t.name + ".in");
+    std::ofstream out(file, std::ios::binary);
     out << t.input;
-    if (!out) return "cannot write " + (folder / (t.name + ".in")).string();
+    if (!out) return "cannot write " + file.string();
+    written.insert(file);
+  }
+  // A test left from an earlier set would be read back with this one.
+  for (const std::string& task : TASKS) {
+    const fs::path folder = fs::path(dir) / task;
+    if (!fs::is_directory(folder, ec)) continue;
+    std::vector<fs::path> stale;
+    for (const auto& entry : fs::directory_iterator(folder, ec))
+      if (entry.is_regular_file() && entry.path().extension() == ".in" && !written.count(entry.path()))
+        stale.push_back(entry.path());
+    if (ec) return "cannot read " + folder.string() + ": " + ec.message();
+    for (const fs::path& f : stale) {
+      fs::remove(f, ec);
+      if (ec) return "cannot remove " + f.string() + ": " + ec.message();
+    }
   }
   return "";
 }

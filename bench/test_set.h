@@ -27,7 +27,9 @@ std::string validate_input(const std::string& task, const std::string& input);
 // conveyor n m q; tavrin n k; paths n m; sum n.
 std::map<std::string, long long> input_counts(const std::string& task, const std::string& input);
 
-// Writes <dir>/<task>/<name>.in for every test; returns an error or "".
+// Writes <dir>/<task>/<name>.in for every test and removes every other .in
+// file of the task folders, so that they hold exactly these tests; returns
+// an error or "".
 std::string write_tests(const std::string& dir, const std::vector<TestCase>& tests);
 
 // Reads every <dir>/<task>/*.in, in task order and by name within a task.

@@ -140,6 +140,12 @@ TEST(PackageVerdicts, ClassifyEveryWayARunCanEnd) {
       {signaled(""), Verdict::RE},
   };
   for (const Case& c : cases) EXPECT_EQ(judge(c.run, &expected, 2.0).verdict, c.want) << verdict_name(c.want);
+  // No output file is no answer, where the answer is empty too, and for the
+  // accepted program, whose output is the answer.
+  const std::string empty;
+  EXPECT_EQ(judge(missing, &empty, 2.0).verdict, Verdict::WA);
+  EXPECT_EQ(judge(missing, nullptr, 2.0).verdict, Verdict::WA);
+  EXPECT_EQ(judge(exited(0, "", 0.1), &empty, 2.0).verdict, Verdict::OK);
   // A crash after using most of the address-space cap is a memory verdict,
   // whatever the runtime printed; without a cap it stays RE.
   RunResult crashed = signaled("");

@@ -4,10 +4,6 @@
 
 #if !defined(__SANITIZE_ADDRESS__)  // the check's address-space cap cannot hold the sanitizers' shadow memory
 
-#include <sys/stat.h>
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -19,6 +15,7 @@
 #include "harness.h"
 #include "paths_gen.h"
 #include "test_set.h"
+#include "tool_run.h"
 
 namespace {
 
@@ -32,9 +29,7 @@ class SwappedBin {
   SwappedBin(const std::string& replaced, const std::string& script) : dir_("package-check-bin-") {
     for (const Program& p : catalogue())
       if (p.name != replaced) std::filesystem::create_symlink(real(p.name), dir() + "/" + p.name);
-    const std::string path = dir() + "/" + replaced;
-    std::ofstream(path) << "#!/bin/sh\n" << script;
-    chmod(path.c_str(), 0755);
+    write_script(dir() + "/" + replaced, script);
   }
   const std::string& dir() const { return dir_.path(); }
 
@@ -42,20 +37,12 @@ class SwappedBin {
   TempDir dir_;
 };
 
-struct CheckRun {
-  int status = -1;  // exit status of the check
-  std::string out;  // its standard output and standard error
-};
-
-CheckRun run_check(const std::string& args) {
-  CheckRun r;
-  FILE* f = popen((std::string(PACKAGE_CHECK_PROGRAM) + " " + args + " 2>&1").c_str(), "r");
-  if (!f) return r;
-  char buf[4096];
-  for (std::size_t got; (got = std::fread(buf, 1, sizeof buf, f)) > 0;) r.out.append(buf, got);
-  int status = pclose(f);
-  if (WIFEXITED(status)) r.status = WEXITSTATUS(status);
-  return r;
+// The check with the given arguments, split on spaces.
+ToolRun run_check(const std::string& args) {
+  std::vector<std::string> argv = {PACKAGE_CHECK_PROGRAM};
+  std::istringstream in(args);
+  for (std::string a; in >> a;) argv.push_back(a);
+  return run_command(argv);
 }
 
 // The lines of the check's output that start (after indentation) with `head`.
@@ -70,10 +57,10 @@ std::vector<std::string> lines_starting(const std::string& out, const std::strin
 }
 
 // The check failed, and on `program` alone.
-void expect_only_failing(const CheckRun& r, const std::string& program) {
-  EXPECT_EQ(r.status, 1) << r.out;
-  std::vector<std::string> failed = lines_starting(r.out, "FAILED ");
-  EXPECT_FALSE(failed.empty()) << r.out;
+void expect_only_failing(const ToolRun& r, const std::string& program) {
+  EXPECT_EQ(r.status, 1) << r.output();
+  std::vector<std::string> failed = lines_starting(r.output(), "FAILED ");
+  EXPECT_FALSE(failed.empty()) << r.output();
   for (const std::string& line : failed) EXPECT_NE(line.find("FAILED " + program + ": "), std::string::npos) << line;
 }
 
@@ -115,11 +102,11 @@ TEST(PackageCheckBudget, IsOutOfItsBudgetWhereTheLimitStopsIt) {
   SwappedBin bin("paths_random_roots", "read n < paths.in\n"
                                        "if [ \"$n\" -gt 100000 ]; then exec sleep 30; fi\n"
                                        "exec " + real("paths_random_roots") + "\n");
-  CheckRun r = run_check("--task paths --time-limit 3 --jobs 4 --tests " + tests.dir() + " --bin " + bin.dir());
-  EXPECT_EQ(r.status, 0) << r.out;
-  EXPECT_NE(r.out.find("all expectations hold"), std::string::npos) << r.out;
-  std::vector<std::string> summary = lines_starting(r.out, "paths_random_roots ");
-  ASSERT_FALSE(summary.empty()) << r.out;
+  ToolRun r = run_check("--task paths --time-limit 3 --jobs 4 --tests " + tests.dir() + " --bin " + bin.dir());
+  EXPECT_EQ(r.status, 0) << r.output();
+  EXPECT_NE(r.output().find("all expectations hold"), std::string::npos) << r.output();
+  std::vector<std::string> summary = lines_starting(r.output(), "paths_random_roots ");
+  ASSERT_FALSE(summary.empty()) << r.output();
   EXPECT_NE(summary.back().find("budget   OK 4  TL 1 "), std::string::npos) << summary.back();
 }
 
@@ -127,12 +114,12 @@ TEST(PackageCheckBudget, IsOutOfItsBudgetWhereTheLimitStopsIt) {
 // there is a failure, confirmed by a run alone.
 TEST(PackageCheckBudget, MustBeOkOnEveryQuickTest) {
   SwappedBin bin("paths_random_roots", "exec sleep 30\n");
-  CheckRun r = run_check("--fast --task paths --bin " + bin.dir());
+  ToolRun r = run_check("--fast --task paths --bin " + bin.dir());
   expect_only_failing(r, "paths_random_roots");
-  EXPECT_NE(r.out.find("FAILED paths_random_roots: not OK in the quick set on 01_single_vertex (TL"), std::string::npos)
-      << r.out;
-  EXPECT_NE(r.out.find("  paths_random_roots on 01_single_vertex: TL"), std::string::npos) << "not re-timed alone\n"
-                                                                                             << r.out;
+  EXPECT_NE(r.output().find("FAILED paths_random_roots: not OK in the quick set on 01_single_vertex (TL"), std::string::npos)
+      << r.output();
+  EXPECT_NE(r.output().find("  paths_random_roots on 01_single_vertex: TL"), std::string::npos) << "not re-timed alone\n"
+                                                                                             << r.output();
 }
 
 // A group solution inside its limits that answers wrongly fails, and its run,
@@ -140,12 +127,85 @@ TEST(PackageCheckBudget, MustBeOkOnEveryQuickTest) {
 // the 1 s floor.
 TEST(PackageCheckTimeLimit, IsNotSetByAGroupRunWithAWrongAnswer) {
   SwappedBin bin("paths_zw_group2", "sleep 0.8\necho 123456789 > paths.out\n");
-  CheckRun r = run_check("--fast --task paths --bin " + bin.dir());
+  ToolRun r = run_check("--fast --task paths --bin " + bin.dir());
   expect_only_failing(r, "paths_zw_group2");
-  std::vector<std::string> limit = lines_starting(r.out, "paths      ");
-  ASSERT_FALSE(limit.empty()) << r.out;
+  std::vector<std::string> limit = lines_starting(r.output(), "paths      ");
+  ASSERT_FALSE(limit.empty()) << r.output();
   EXPECT_EQ(limit.front().find("paths_zw_group2"), std::string::npos) << limit.front();
-  EXPECT_NE(r.out.find("FAILED paths_zw_group2: not OK inside its group's limits on "), std::string::npos) << r.out;
+  EXPECT_NE(r.output().find("FAILED paths_zw_group2: not OK inside its group's limits on "), std::string::npos) << r.output();
+}
+
+// Every expectation the check applies, each broken by one program swapped
+// for a script: the check must fail, name that program alone and say which
+// rule it broke. Where a rule is for the full set only (the tl program, the
+// budget program running out), the quick set is read from a folder without
+// --fast, so that the rule applies while the runs stay quick.
+TEST(PackageCheckRules, EachFailsTheProgramThatBreaksIt) {
+  const TempDir quick("package-check-quick-");
+  ASSERT_EQ(write_tests(quick.path(), generate_tests(true)), "");
+  // Prints another program's limit assertion and aborts as a failed one does.
+  const std::string other_assertion =
+      "echo \"conveyor_hash_group_n2: conveyor/conveyor_hash_group_n2.cpp:9: int main(): Assertion "
+      "\\`n == 2' failed.\" >&2\nkill -ABRT $$\n";
+  const std::string inside100 = "read n m q < conveyor.in\nif [ $n -le 100 ] && [ $m -le 100 ] && [ $q -le 100 ]; then exec " +
+                                real("conveyor_hash_group100") + "; fi\n";
+  struct Row {
+    std::string program;  // swapped for the script
+    std::string script;
+    std::string args;     // QUICK stands for the quick set's folder
+    std::string says;     // what the failure must say
+  } rows[] = {
+      // The accepted program answers every test: one without an output file
+      // is no answer, even where the answer is empty.
+      {"korvex_ok_myhashtable", real("korvex_ok_myhashtable") + "\n[ -s conveyor.out ] || rm conveyor.out\n",
+       "--fast --task conveyor", "accepted program not OK on 06_no_queries (WA"},
+      // A group solution answers every test inside its limits ...
+      {"conveyor_hash_group100", "echo 0 > conveyor.out\n", "--fast --task conveyor",
+       "not OK inside its group's limits on 01_example"},
+      // ... and stops outside them, by its own assertion, not by answering
+      // or by another's.
+      {"conveyor_hash_group100", inside100 + "exec " + real("korvex_ok_myhashtable") + "\n", "--fast --task conveyor",
+       "did not stop by its limit assertion on 13_n101 (OK"},
+      {"conveyor_hash_group100", inside100 + other_assertion, "--fast --task conveyor",
+       "did not stop by its limit assertion on 13_n101 (AS"},
+      // The tl program is stopped by the time limit or the memory cap
+      // somewhere, and is never wrong.
+      {"korvex_tl_unordered", "exec " + real("korvex_ok_myhashtable") + "\n", "--tests QUICK --task conveyor",
+       "tagged tl but within the time limit and the memory cap on every test"},
+      {"korvex_tl_unordered", "echo 0 > conveyor.out\n", "--fast --task conveyor",
+       "exact program gave a wrong answer on 01_example"},
+      // The wa program and the programs meant to differ are wrong somewhere.
+      {"tavrin_qx_wa", "exec " + real("tavrin_qx_ok") + "\n", "--fast --task tavrin", "tagged wa but right on every test"},
+      {"tavrin_top_candidate", "exec " + real("tavrin_qx_ok") + "\n", "--fast --task tavrin",
+       "meant to differ but right on every test"},
+      {"paths_endpoints_only", "exec " + real("paths_qx_nlogn") + "\n", "--fast --task paths",
+       "meant to differ but right on every test"},
+      // An exact program is never wrong; writing no file where the answer
+      // is empty is wrong too.
+      {"sum_greedy", real("sum_greedy") + "\necho 1 >> sum.out\n", "--fast --task sum",
+       "exact program gave a wrong answer on 01_single"},
+      {"conveyor_segtree_hash", real("conveyor_segtree_hash") + "\n[ -s conveyor.out ] || rm conveyor.out\n",
+       "--fast --task conveyor", "exact program gave a wrong answer on 06_no_queries (WA"},
+      // The budget program never answers more than the accepted one, and on
+      // the full set it runs out of its budget somewhere.
+      {"paths_random_roots", real("paths_qx_nlogn") + "\nread x < paths.out\necho $((x + 1)) > paths.out\n",
+       "--fast --task paths", "answered more than the accepted program on 01_single_vertex"},
+      {"paths_random_roots", "exec " + real("paths_qx_nlogn") + "\n", "--tests QUICK --task paths",
+       "never ran out of its time budget: OK on all 16 tests"},
+      // Nothing crashes, and only a group solution stops by an assertion.
+      {"sum_swap_delta", "kill -SEGV $$\n", "--fast --task sum", "ended abnormally on 01_single (RE"},
+      {"sum_all_swaps", other_assertion, "--fast --task sum", "stopped by an assertion on 01_single (AS"},
+  };
+  for (const Row& row : rows) {
+    std::string args = row.args;
+    const std::size_t at = args.find("QUICK");
+    if (at != std::string::npos) args.replace(at, 5, quick.path());
+    SwappedBin bin(row.program, row.script);
+    ToolRun r = run_check(args + " --bin " + bin.dir());
+    SCOPED_TRACE(row.program + " " + row.args + ": " + row.says);
+    expect_only_failing(r, row.program);
+    EXPECT_NE(r.output().find("FAILED " + row.program + ": " + row.says), std::string::npos) << r.output();
+  }
 }
 
 #endif

@@ -16,70 +16,9 @@
 #include <vector>
 
 #include "harness.h"
-
-extern char** environ;
+#include "tool_run.h"
 
 namespace {
-
-struct Limit {
-  int resource;
-  rlim_t soft, hard;
-};
-
-struct ToolRun {
-  int status = -1;     // exit status; -1 when it did not exit
-  std::string output;  // standard output and standard error together
-};
-
-// Runs a command with the given limits set and variables ("NAME=value", each
-// in place of any of the same name) added in the child before exec, as a
-// judge or a shell would have set them.
-ToolRun run_command(const std::vector<std::string>& args, const std::vector<Limit>& limits = {},
-                    const std::vector<std::string>& extra_env = {}) {
-  std::vector<char*> argv, envp;
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  for (char** e = environ; *e; ++e) {
-    const std::string entry = *e;
-    const std::string name = entry.substr(0, entry.find('=') + 1);
-    bool replaced = false;
-    for (const std::string& x : extra_env) replaced = replaced || x.compare(0, name.size(), name) == 0;
-    if (!replaced) envp.push_back(*e);
-  }
-  for (const std::string& e : extra_env) envp.push_back(const_cast<char*>(e.c_str()));
-  envp.push_back(nullptr);
-  ToolRun run;
-  int out[2];
-  if (pipe(out) != 0) return run;
-  pid_t pid = fork();
-  if (pid == 0) {
-    close(out[0]);
-    dup2(out[1], 1);
-    dup2(out[1], 2);
-    close(out[1]);
-    for (const Limit& l : limits) {
-      rlimit lim{l.soft, l.hard};
-      if (setrlimit(l.resource, &lim) != 0) {
-        static const char message[] = "setrlimit failed in the child\n";
-        ssize_t written = write(2, message, sizeof message - 1);
-        (void)written;
-        _exit(126);
-      }
-    }
-    execve(argv[0], argv.data(), envp.data());
-    _exit(127);
-  }
-  close(out[1]);
-  char buf[4096];
-  for (ssize_t got; (got = read(out[0], buf, sizeof buf)) != 0;) {
-    if (got > 0) run.output.append(buf, static_cast<std::size_t>(got));
-    else if (errno != EINTR) break;
-  }
-  close(out[0]);
-  int status = 0;
-  if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) run.status = WEXITSTATUS(status);
-  return run;
-}
 
 // The deepest use in MiB the table shows for a program, or -1 when its row
 // shows no figure ("no reserve", "no reading").
@@ -125,11 +64,11 @@ TEST(StackNeed, RefusesAMemoryCapItCannotLiftBeforeRunningAnything) {
   };
   for (const Case& c : cases) {
     ToolRun r = run_command({STACK_NEED_PROGRAM, "--program", "paths_qx_nlogn"}, c.limits);
-    EXPECT_EQ(r.status, 3) << r.output;  // not 1, a measurement that failed
-    EXPECT_NE(r.output.find(c.named + "; stack_need measures programs without a memory cap and cannot lift it"),
+    EXPECT_EQ(r.status, 3) << r.output();  // not 1, a measurement that failed
+    EXPECT_NE(r.output().find(c.named + "; stack_need measures programs without a memory cap and cannot lift it"),
               std::string::npos)
-        << r.output;
-    EXPECT_EQ(r.output.find("stack need:"), std::string::npos) << "it ran something\n" << r.output;
+        << r.output();
+    EXPECT_EQ(r.output().find("stack need:"), std::string::npos) << "it ran something\n" << r.output();
   }
 }
 
@@ -143,13 +82,13 @@ TEST(StackNeed, FailsWhenTracingIsRefused) {
                 "detect_leaks=0");
 #endif
   ToolRun r = run_command({NO_PTRACE_PROGRAM, STACK_NEED_PROGRAM, "--program", "paths_qx_nlogn"}, {}, env);
-  if (r.status == 125) GTEST_SKIP() << "no seccomp filter on this machine: " << r.output;
-  EXPECT_EQ(r.status, 1) << r.output;
-  EXPECT_NE(r.output.find("no reading: ptrace(PTRACE_TRACEME) in the child: Operation not permitted"),
+  if (r.status == 125) GTEST_SKIP() << "no seccomp filter on this machine: " << r.output();
+  EXPECT_EQ(r.status, 1) << r.output();
+  EXPECT_NE(r.output().find("no reading: ptrace(PTRACE_TRACEME) in the child: Operation not permitted"),
             std::string::npos)
-      << r.output;
-  EXPECT_NE(r.output.find("runs that gave no reading"), std::string::npos) << r.output;
-  EXPECT_EQ(r.output.find("holds"), std::string::npos) << r.output;
+      << r.output();
+  EXPECT_NE(r.output().find("runs that gave no reading"), std::string::npos) << r.output();
+  EXPECT_EQ(r.output().find("holds"), std::string::npos) << r.output();
 }
 
 // A program folder for --bin in which the package's programs are the stand-in.
@@ -189,15 +128,15 @@ TEST(StackNeed, FindsAReserveByItsGuardsWhateverItsSize) {
     std::string label = c.program;
     for (const std::string& e : c.env) label += " " + e;
     ToolRun r = run_command({STACK_NEED_PROGRAM, "--program", c.program, "--bin", bin.dir()}, {}, c.env);
-    EXPECT_EQ(r.status, c.status) << label << "\n" << r.output;
-    EXPECT_NE(r.output.find(c.shows), std::string::npos) << label << "\n" << r.output;
-    const double use = deepest_use_mib(r.output, c.program);
+    EXPECT_EQ(r.status, c.status) << label << "\n" << r.output();
+    EXPECT_NE(r.output().find(c.shows), std::string::npos) << label << "\n" << r.output();
+    const double use = deepest_use_mib(r.output(), c.program);
     if (c.use_mib < 0) {
-      EXPECT_EQ(use, -1) << label << "\n" << r.output;
-      EXPECT_EQ(r.output.find("holds"), std::string::npos) << label << "\n" << r.output;
+      EXPECT_EQ(use, -1) << label << "\n" << r.output();
+      EXPECT_EQ(r.output().find("holds"), std::string::npos) << label << "\n" << r.output();
     } else {
-      EXPECT_GE(use, c.use_mib) << label << "\n" << r.output;
-      EXPECT_LE(use, c.use_mib + 0.5) << label << "\n" << r.output;
+      EXPECT_GE(use, c.use_mib) << label << "\n" << r.output();
+      EXPECT_LE(use, c.use_mib + 0.5) << label << "\n" << r.output();
     }
   }
 }
@@ -216,14 +155,14 @@ TEST(StackNeed, LiftsASoftCapAndMeasuresTheRealDepth) {
   for (const std::vector<Limit>& limits : soft_caps) {
     ToolRun r = run_command({STACK_NEED_PROGRAM, "--program", "paths_qx_nlogn"}, limits);
     const char* which = limits[0].resource == RLIMIT_AS ? "RLIMIT_AS" : "RLIMIT_DATA";
-    EXPECT_EQ(r.status, 0) << which << "\n" << r.output;
-    EXPECT_NE(r.output.find("every declared need holds"), std::string::npos) << which << "\n" << r.output;
+    EXPECT_EQ(r.status, 0) << which << "\n" << r.output();
+    EXPECT_NE(r.output().find("every declared need holds"), std::string::npos) << which << "\n" << r.output();
     // About 9 MiB on the 200000-vertex chains with g++ -O2 on x86-64: well
     // above the 0.13 MiB of a program that never left the start-up stack.
     bool lower_bound = true;
-    const double use = deepest_use_mib(r.output, "paths_qx_nlogn", &lower_bound);
-    EXPECT_GT(use, 4.0) << which << "\n" << r.output;
-    EXPECT_FALSE(lower_bound) << which << "\n" << r.output;
+    const double use = deepest_use_mib(r.output(), "paths_qx_nlogn", &lower_bound);
+    EXPECT_GT(use, 4.0) << which << "\n" << r.output();
+    EXPECT_FALSE(lower_bound) << which << "\n" << r.output();
   }
 }
 

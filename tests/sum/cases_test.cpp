@@ -22,6 +22,7 @@ const Case cases[] = {
     {all_programs, {7}, "7\n", "one value: no exchange exists"},
     {all_programs, {0}, "0\n", "one zero"},
     {all_programs, {1000}, "1000\n", "one value at the top of the range"},
+    {all_programs, {1000, 1000}, "0\n", "both at the top: no smallest added value below 1000"},
     {all_programs, {1, 5}, "4\n", "exchanging the only pair"},
     {all_programs, {5, 5}, "0\n", "two equal values"},
     {all_programs, {5, 1, 3}, "7\n", "no exchange raises the sum"},

@@ -79,4 +79,24 @@ int tavrin_reference(const TavrinInput& input) {
   return s.best;
 }
 
+int tavrin_closed_form(const TavrinInput& input) {
+  std::vector<long long> d(input.sizes.begin(), input.sizes.end());
+  const long long n = static_cast<long long>(d.size()), k = input.k;
+  if (n < 1 || k < 0) throw std::invalid_argument("tavrin_closed_form: needs a group and k >= 0");
+  std::sort(d.rbegin(), d.rend());
+  long long s = 0;
+  for (long long x : d) s += x;
+  // Every pair takes two people, and one from outside the largest group.
+  if (std::min(s - d[0], s / 2) < k) return -1;
+  long long m = 1;
+  while (m < n && (m + 1) * m / 2 <= k && d[m] >= m) ++m;
+  for (; m >= 1; --m) {
+    const long long left = s - m * (m - 1);
+    long long largest = d[0] - (m - 1);
+    if (m < n) largest = std::max(largest, d[m]);
+    if (m * (m - 1) / 2 + std::min(left - largest, left / 2) >= k) return static_cast<int>(m);
+  }
+  return -1;
+}
+
 std::string tavrin_expected(const TavrinInput& input) { return std::to_string(tavrin_reference(input)) + "\n"; }

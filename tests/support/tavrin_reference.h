@@ -19,5 +19,12 @@ struct TavrinInput {
 // inputs only (at most 6 groups and k at most 8); larger ones throw.
 int tavrin_reference(const TavrinInput& input);
 
+// The exact answer by its closed form, for inputs of any size within the
+// task's limits: -1 when k pairs cannot be formed at all; else the largest m
+// whose m largest groups can be linked pairwise with one pair for every two
+// of them (m(m-1)/2 <= k, each giving m-1 people) while the people left can
+// still form the pairs that remain. All of it in 64 bits.
+int tavrin_closed_form(const TavrinInput& input);
+
 // The reference answer as the output file holds it.
 std::string tavrin_expected(const TavrinInput& input);

@@ -98,6 +98,19 @@ const std::vector<Case>& cases() {
        "2\n",
        "64-bit total and pair counts"},
       {{"tavrin_qx_wa"}, same(46342, 92680, 1), "46342\n", "total wraps to 9264, 46341 * 46342 wraps negative"},
+      // Groups above 100000 people: the pool holds at most 100500, so it pays
+      // for the 100500 pairs left after linking two groups of 100501, not for
+      // the 100501 left after linking two groups of 100502.
+      {exact + top + prefix + pool, same(2, 100501, 100501), "2\n", "the pool of 100500 is enough"},
+      {exact + top + prefix, same(2, 100502, 100502), "2\n", "one pair links them, 100501 more follow"},
+      {pool, same(2, 100502, 100502), "-1\n", "the pool is capped below the 100501 pairs left"},
+      // k near 2^31: the prefix limit stops at 65536, where (m + 1)m / 2
+      // first exceeds k; in 32 bits (m + 1)m wraps to 65536 there and the
+      // limit would run on to n.
+      {Programs{"tavrin_qx_ok", "tavrin_descent_resort", "tavrin_descent_linear"} + top +
+           Programs{"tavrin_prefix_bound", "tavrin_prefix_bound_plain"},
+       same(70000, 2147483647, 2147483647), "65536\n", "the pair count needs 64 bits"},
+      {{"tavrin_qx_wa"}, same(70000, 2147483647, 2147483647), "-1\n", "the 32-bit total wraps to -70000"},
       // Outside the task's limits (no groups, negative k); stated behaviour.
       {{"tavrin_qx_wa"}, {{}, 0}, "1\n", "no groups, k = 0"},
       {{"tavrin_qx_wa", "tavrin_prefix_bound", "tavrin_prefix_bound_plain"}, {{}, 1}, "-1\n", "no groups, k > 0"},
@@ -123,17 +136,23 @@ TEST(TavrinCases, EveryProgramOnTheWorkedCases) {
   }
 }
 
-// Rows that give the task's answer on inputs small enough for the exhaustive
-// search pin the reference too.
+// Rows that give the task's answer pin the references too: the closed form
+// on every one, and the exhaustive search where the input is small enough.
 TEST(TavrinCases, ReferenceAgreesOnTheWorkedCases) {
-  int checked = 0;
+  int searched = 0, large = 0;
   for (const Case& c : cases()) {
     if (c.programs.empty() || c.programs[0] != "tavrin_qx_ok") continue;
-    if (c.input.sizes.size() > 6 || c.input.k > 8) continue;
-    EXPECT_EQ(tavrin_expected(c.input), c.want) << c.input.text() << c.why;
-    ++checked;
+    const std::string shown = c.input.text().substr(0, 40);
+    EXPECT_EQ(std::to_string(tavrin_closed_form(c.input)) + "\n", c.want) << shown << " " << c.why;
+    if (c.input.sizes.size() > 6 || c.input.k > 8) {
+      ++large;
+      continue;
+    }
+    EXPECT_EQ(tavrin_expected(c.input), c.want) << shown << " " << c.why;
+    ++searched;
   }
-  EXPECT_GT(checked, 0);
+  EXPECT_GT(searched, 0);
+  EXPECT_GT(large, 0);
 }
 
 }  // namespace

@@ -1,0 +1,190 @@
+#include "options.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+namespace {
+
+std::string number_text(double x) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%g", x);
+  return buf;
+}
+
+std::string whole_range(long long min, long long max) {
+  return "a whole number from " + std::to_string(min) + " to " + std::to_string(max);
+}
+
+std::string decimal_range(double above, double at_most) {
+  return "a number above " + number_text(above) + ", at most " + number_text(at_most);
+}
+
+// The whole of `s` as a decimal integer; false when it is not one. `range`
+// is set when it is one but does not fit 64 bits.
+bool read_whole(const std::string& s, long long& x, bool& range) {
+  range = false;
+  if (s.empty() || !(std::isdigit(static_cast<unsigned char>(s[0])) || s[0] == '-' || s[0] == '+')) return false;
+  errno = 0;
+  char* end = nullptr;
+  x = std::strtoll(s.c_str(), &end, 10);
+  if (end == s.c_str() || *end != '\0') return false;
+  range = errno == ERANGE;
+  return true;
+}
+
+// The whole of `s` as a finite decimal number (no hexadecimal, infinity or
+// NaN, which the C library would also take).
+bool read_decimal(const std::string& s, double& x) {
+  if (s.empty() || s.find_first_not_of("0123456789+-.eE") != std::string::npos) return false;
+  char* end = nullptr;
+  x = std::strtod(s.c_str(), &end);
+  return end != s.c_str() && *end == '\0' && std::isfinite(x);
+}
+
+template <class Int>
+std::function<std::string(const std::string&)> whole_setter(Int& target, long long min, long long max) {
+  return [&target, min, max](const std::string& v) -> std::string {
+    long long x = 0;
+    bool range = false;
+    const std::string must = "must be " + whole_range(min, max);
+    if (!read_whole(v, x, range)) return must;
+    if (range) return "out of range, " + must;
+    if (x < min || x > max) return must;
+    target = static_cast<Int>(x);
+    return "";
+  };
+}
+
+}  // namespace
+
+OptionReader::OptionReader(std::string tool, std::string synopsis, std::string about)
+    : tool_(std::move(tool)), synopsis_(std::move(synopsis)), about_(std::move(about)) {}
+
+void OptionReader::add(Option o) { options_.push_back(std::move(o)); }
+
+void OptionReader::flag(const std::string& name, bool& target, const std::string& help) {
+  Option o{name, "", help, "", false, [&target](const std::string&) {
+             target = true;
+             return std::string();
+           }};
+  add(std::move(o));
+}
+
+void OptionReader::whole(const std::string& name, const std::string& meta, long long& target, long long min,
+                         long long max, const std::string& help) {
+  add({name, meta, help, whole_range(min, max), true, whole_setter(target, min, max)});
+}
+
+void OptionReader::whole(const std::string& name, const std::string& meta, int& target, long long min, long long max,
+                         const std::string& help) {
+  add({name, meta, help, whole_range(min, max), true, whole_setter(target, min, max)});
+}
+
+void OptionReader::whole(const std::string& name, const std::string& meta, long& target, long long min, long long max,
+                         const std::string& help) {
+  add({name, meta, help, whole_range(min, max), true, whole_setter(target, min, max)});
+}
+
+void OptionReader::decimal(const std::string& name, const std::string& meta, double& target, double above,
+                           double at_most, const std::string& help) {
+  add({name, meta, help, decimal_range(above, at_most), true,
+       [&target, above, at_most](const std::string& v) -> std::string {
+         double x = 0;
+         if (!read_decimal(v, x) || !(x > above) || x > at_most) return "must be " + decimal_range(above, at_most);
+         target = x;
+         return "";
+       }});
+}
+
+void OptionReader::text(const std::string& name, const std::string& meta, std::string& target,
+                        const std::string& help) {
+  add({name, meta, help, "", true, [&target](const std::string& v) {
+         target = v;
+         return std::string();
+       }});
+}
+
+void OptionReader::list(const std::string& name, const std::string& meta, std::vector<std::string>& target,
+                        const std::string& help) {
+  add({name, meta, help, "may be given more than once", true, [&target](const std::string& v) {
+         target.push_back(v);
+         return std::string();
+       }});
+}
+
+void OptionReader::operand(const std::string& meta, std::string& target, const std::string& help) {
+  operand_meta_ = meta;
+  operand_help_ = help;
+  operand_ = &target;
+}
+
+int OptionReader::refuse(const std::string& why) const {
+  std::fprintf(stderr, "%s: %s\nusage: %s\n(%s --help says what each option does)\n", tool_.c_str(), why.c_str(),
+               synopsis_.c_str(), tool_.c_str());
+  return 2;
+}
+
+void OptionReader::help() const {
+  std::printf("usage: %s\n\n%s\n\n", synopsis_.c_str(), about_.c_str());
+  if (operand_) std::printf("  %-24s %s\n\n", operand_meta_.c_str(), operand_help_.c_str());
+  std::printf("options:\n");
+  for (const Option& o : options_) {
+    std::string head = o.name + (o.takes_value ? " " + o.meta : "");
+    std::printf("  %-24s %s\n", head.c_str(), o.help.c_str());
+    if (!o.values.empty()) std::printf("  %-24s %s\n", "", o.values.c_str());
+  }
+  std::printf("  %-24s %s\n", "-h, --help", "this text");
+}
+
+int OptionReader::parse(int argc, char** argv) {
+  bool have_operand = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--help" || a == "-h") {
+      help();
+      return 0;
+    }
+  }
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a.empty() || a[0] != '-') {
+      if (!operand_ || have_operand) return refuse("unexpected argument '" + a + "'");
+      *operand_ = a;
+      have_operand = true;
+      continue;
+    }
+    Option* found = nullptr;
+    for (Option& o : options_)
+      if (o.name == a) found = &o;
+    if (!found) return refuse("unknown option " + a);
+    std::string value;
+    if (found->takes_value) {
+      if (i + 1 >= argc) return refuse(a + " needs a value (" + found->meta + ")");
+      value = argv[++i];
+    }
+    const std::string wrong = found->set(value);
+    if (!wrong.empty()) return refuse(a + " '" + value + "': " + wrong);
+    found->given = true;
+  }
+  if (operand_ && !have_operand) return refuse(operand_meta_ + " is missing");
+  return -1;
+}
+
+bool OptionReader::given(const std::string& name) const {
+  for (const Option& o : options_)
+    if (o.name == name) return o.given;
+  return false;
+}
+
+std::string joined(const std::vector<std::string>& items) {
+  std::string s;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i) s += i + 1 == items.size() ? " and " : ", ";
+    s += items[i];
+  }
+  return s;
+}

@@ -1,0 +1,67 @@
+// The command line of the bench tools, read one way for all of them: every
+// value must be whole (a number is all number, inside its option's range),
+// an unknown option or a missing value is named, and --help (or -h) prints
+// the usage and what each option does on standard output.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class OptionReader {
+ public:
+  // tool: the name messages start with; synopsis: the usage line(s) after
+  // "usage: "; about: what the tool does, for --help.
+  OptionReader(std::string tool, std::string synopsis, std::string about);
+
+  // Each option is declared with what it sets and a line for --help (the
+  // reader adds the values it takes).
+  void flag(const std::string& name, bool& target, const std::string& help);
+  // A whole number from min to max.
+  void whole(const std::string& name, const std::string& meta, long long& target, long long min, long long max,
+             const std::string& help);
+  void whole(const std::string& name, const std::string& meta, int& target, long long min, long long max,
+             const std::string& help);
+  void whole(const std::string& name, const std::string& meta, long& target, long long min, long long max,
+             const std::string& help);
+  // A finite number above `above` and at most `at_most`.
+  void decimal(const std::string& name, const std::string& meta, double& target, double above, double at_most,
+               const std::string& help);
+  void text(const std::string& name, const std::string& meta, std::string& target, const std::string& help);
+  // May be given again; each value is added.
+  void list(const std::string& name, const std::string& meta, std::vector<std::string>& target,
+            const std::string& help);
+  // The one argument that is not an option, which must be given.
+  void operand(const std::string& meta, std::string& target, const std::string& help);
+
+  // -1: go on; 0: --help was printed, exit 0; 2: an error was printed, exit 2.
+  int parse(int argc, char** argv);
+
+  // Whether the option was on the command line.
+  bool given(const std::string& name) const;
+
+  // For what the tool checks itself once the options are read: prints
+  // "tool: why" and the usage on standard error and returns 2, the status
+  // to exit with.
+  int refuse(const std::string& why) const;
+
+ private:
+  struct Option {
+    std::string name, meta, help;
+    std::string values;  // the values it takes, for --help
+    bool takes_value = true;
+    // Stores the value; returns what it must be when it does not fit, else "".
+    std::function<std::string(const std::string&)> set;
+    bool given = false;
+  };
+  std::string tool_, synopsis_, about_;
+  std::vector<Option> options_;
+  std::string operand_meta_, operand_help_;
+  std::string* operand_ = nullptr;
+
+  void add(Option o);
+  void help() const;
+};
+
+// "a, b and c", for messages that list what is known.
+std::string joined(const std::vector<std::string>& items);

@@ -1,0 +1,140 @@
+// The five bench tools as a user meets them: a bad argument is refused with a
+// reason before anything runs, --help answers on standard output, a
+// selection that leaves nothing to check is an error, and a tool that finds
+// a program failing says so in its exit status.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "harness.h"
+#include "test_set.h"
+#include "tool_run.h"
+
+namespace {
+
+// Stand-ins for programs, in one folder for --bin: the sum programs fail in
+// two ways and answer in a third; paths_qx_nlogn answers 1 everywhere, so
+// that paths_lifting, which does the same, passes every cap and
+// paths_parent_climb, which fails, passes none.
+class StandIns {
+ public:
+  StandIns() : dir_("tool-options-bin-") {
+    write_script(dir() + "/sum_qx_ok", "exit 1\n");
+    write_script(dir() + "/sum_greedy", "kill -SEGV $$\n");
+    write_script(dir() + "/sum_swap_delta", "echo 0 > sum.out\n");
+    write_script(dir() + "/paths_qx_nlogn", "echo 1 > paths.out\n");
+    write_script(dir() + "/paths_lifting", "echo 1 > paths.out\n");
+    write_script(dir() + "/paths_parent_climb", "exit 1\n");
+  }
+  const std::string& dir() const { return dir_.path(); }
+
+ private:
+  TempDir dir_;
+};
+
+TEST(ToolOptions, RefuseWhatTheyCannotDoAndSayWhy) {
+  const StandIns bin;
+  const TempDir paths_only("tool-options-tests-");
+  ASSERT_EQ(write_tests(paths_only.path(), {{"paths", "01_single_vertex", "1\n0\n"}}), "");
+  struct Row {
+    const char* tool;
+    std::string args;  // split on spaces; BIN stands for the stand-ins' folder, PATHS for one paths test
+    int status;
+    std::string says;  // on standard error, or on standard output for status 0 and 1
+  } rows[] = {
+      // Names that are not the package's.
+      {PACKAGE_CHECK_PROGRAM, "--task nosuch", 2, "no task named 'nosuch' (the tasks are conveyor, tavrin, paths and sum)"},
+      {PACKAGE_CHECK_PROGRAM, "--fast --task nosuch", 2, "no task named 'nosuch'"},
+      {STACK_NEED_PROGRAM, "--task nosuch", 2, "no task named 'nosuch'"},
+      {STACK_NEED_PROGRAM, "--program nosuch", 2, "no program named 'nosuch'"},
+      {BENCHMARK_PROGRAM, "--task nosuch", 2, "no task named 'nosuch'"},
+      {CAP_FLOOR_PROGRAM, "--program nosuch", 2, "no program named 'nosuch'"},
+      // Selections that leave nothing to check.
+      {STACK_NEED_PROGRAM, "--task sum --program paths_qx_nlogn", 2, "nothing to run"},
+      {CAP_FLOOR_PROGRAM, "--program sum_qx_ok", 2, "sum_qx_ok declares no stack need"},
+      {PACKAGE_CHECK_PROGRAM, "--tests " + bin.dir(), 2, "no tests under"},
+      {PACKAGE_CHECK_PROGRAM, "--tests PATHS --task sum", 2, "no tests of task sum under"},
+      // A number is the whole argument, in its option's range.
+      {PACKAGE_CHECK_PROGRAM, "--jobs 2x", 2, "--jobs '2x': must be a whole number from 1 to 1024"},
+      {PACKAGE_CHECK_PROGRAM, "--margin 2abc", 2, "--margin '2abc': must be a number above 0"},
+      {BENCHMARK_PROGRAM, "--cap 5x", 2, "--cap '5x': must be a number above 0"},
+      {CAP_FLOOR_PROGRAM, "--step 4abc", 2, "--step '4abc': must be a whole number"},
+      {BENCHMARK_PROGRAM, "--runs 2x", 2, "--runs '2x': must be a whole number"},
+      {PACKAGE_CHECK_PROGRAM, "--jobs 0", 2, "--jobs '0': must be a whole number from 1"},
+      {STACK_NEED_PROGRAM, "--jobs -3", 2, "--jobs '-3': must be a whole number from 1"},
+      {CAP_FLOOR_PROGRAM, "--jobs abc", 2, "--jobs 'abc': must be a whole number from 1"},
+      {PACKAGE_CHECK_PROGRAM, "--time-limit 0", 2, "--time-limit '0': must be a number above 0"},
+      {PACKAGE_CHECK_PROGRAM, "--margin -1", 2, "--margin '-1': must be a number above 0"},
+      {PACKAGE_CHECK_PROGRAM, "--margin nan", 2, "--margin 'nan': must be a number"},
+      {PACKAGE_CHECK_PROGRAM, "--reference-cap 0x10", 2, "--reference-cap '0x10': must be a number"},
+      {STACK_NEED_PROGRAM, "--cap 0", 2, "--cap '0': must be a number above 0"},
+      {CAP_FLOOR_PROGRAM, "--from 0", 2, "--from '0': must be a whole number from 1"},
+      {CAP_FLOOR_PROGRAM, "--to 99999999999999999999", 2, "--to '99999999999999999999': out of range"},
+      {CAP_FLOOR_PROGRAM, "--from 64 --to 32", 2, "--to 32 lies below --from 64"},
+      {BENCHMARK_PROGRAM, "--time-limit 0", 2, "--time-limit '0': must be a number above 0"},
+      {BENCHMARK_PROGRAM, "--memory-limit-mib 0", 2, "--memory-limit-mib '0': must be a whole number from 1"},
+      // Options that exclude each other, unknown ones, missing values and operands.
+      {PACKAGE_CHECK_PROGRAM, "--time-limit 3 --margin 5", 2, "--time-limit and --margin exclude each other"},
+      {PACKAGE_CHECK_PROGRAM, "--bogus", 2, "unknown option --bogus"},
+      {STACK_NEED_PROGRAM, "--jobs", 2, "--jobs needs a value"},
+      {MAKE_TESTS_PROGRAM, "--fast", 2, "DIR is missing"},
+      {MAKE_TESTS_PROGRAM, "a b", 2, "unexpected argument 'b'"},
+      // Help, on standard output.
+      {PACKAGE_CHECK_PROGRAM, "--help", 0, "--reference-cap S"},
+      {STACK_NEED_PROGRAM, "-h", 0, "--program NAME"},
+      {BENCHMARK_PROGRAM, "--help", 0, "--startup-only"},
+      {CAP_FLOOR_PROGRAM, "--help", 0, "--wide-step MIB"},
+      {MAKE_TESTS_PROGRAM, "-h", 0, "--fast"},
+      // A run that fails gives no reading of its stack, and a program failing
+      // at the sweep's largest cap has no floor; beside them, stand-ins that
+      // answer pass, so the failures are the programs' own.
+      {STACK_NEED_PROGRAM, "--program sum_qx_ok --bin BIN", 1, "no reading: the run failed (exit status 1)"},
+      {STACK_NEED_PROGRAM, "--program sum_greedy --bin BIN", 1, "no reading: the run failed (ended by signal 11)"},
+      {STACK_NEED_PROGRAM, "--program sum_swap_delta --bin BIN", 0, "every declared need holds"},
+      {CAP_FLOOR_PROGRAM, "--program paths_parent_climb --from 32 --to 36 --bin BIN", 1,
+       "no floor inside the sweep (failing at its largest cap, 36 MiB): paths_parent_climb"},
+      {CAP_FLOOR_PROGRAM, "--program paths_lifting --from 32 --to 36 --bin BIN", 0, "passes from the first cap"},
+  };
+  for (const Row& row : rows) {
+    std::vector<std::string> argv = {row.tool};
+    std::istringstream in(row.args);
+    for (std::string a; in >> a;) argv.push_back(a == "BIN" ? bin.dir() : a == "PATHS" ? paths_only.path() : a);
+    const std::string label = std::filesystem::path(row.tool).filename().string() + " " + row.args;
+    ToolRun r = run_command(argv);
+    EXPECT_EQ(r.status, row.status) << label << "\n" << r.output();
+    const std::string& where = row.status == 2 ? r.err : r.out;
+    EXPECT_NE(where.find(row.says), std::string::npos) << label << "\n" << r.output();
+    if (row.status == 2) {
+      EXPECT_EQ(r.out, "") << label << ": refused, yet it ran\n" << r.output();
+    }
+    if (row.status == 0 || row.status == 2) {
+      EXPECT_EQ(r.output().find("FAILED"), std::string::npos) << label;
+    }
+  }
+}
+
+// Written into a folder that holds another set, the task folders hold the
+// new set alone: a later check would otherwise judge the mix.
+TEST(ToolOptions, MakeTestsLeavesExactlyTheSetItWrote) {
+  const TempDir dir("make-tests-");
+  std::filesystem::create_directories(dir.path() + "/paths");
+  std::filesystem::create_directories(dir.path() + "/sum");
+  for (const char* file : {"/paths/99_left_over.in", "/sum/99_left_over.in", "/sum/notes.txt"})
+    std::ofstream(dir.path() + file) << "1\n5\n";
+  ToolRun r = run_command({MAKE_TESTS_PROGRAM, dir.path(), "--fast"});
+  ASSERT_EQ(r.status, 0) << r.output();
+  std::set<std::string> want, got;
+  for (const TestCase& t : generate_tests(true)) want.insert(t.task + "/" + t.name);
+  std::string error;
+  for (const TestCase& t : read_tests(dir.path(), error)) got.insert(t.task + "/" + t.name);
+  EXPECT_EQ(error, "");
+  EXPECT_EQ(got, want);
+  EXPECT_TRUE(std::filesystem::exists(dir.path() + "/sum/notes.txt"));
+}
+
+}  // namespace
