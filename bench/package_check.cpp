@@ -17,8 +17,8 @@
 // programs that must pass (the accepted program, and the group solutions
 // inside their limits that give the accepted answer), unless --time-limit
 // fixes one for all.
-// Exits 0 when every expectation holds, 1 when one fails, 2 on bad usage or
-// invalid tests.
+// Exits 0 when every expectation holds, 1 when one fails, 2 on bad usage,
+// invalid tests or a chosen task without tests.
 #include <unistd.h>
 
 #include <algorithm>
@@ -66,7 +66,8 @@ int parse(int argc, char** argv, Options& o) {
   r.decimal("--time-limit", "S", o.time_limit, 0, 3600, "one fixed time limit in seconds for every task instead");
   r.whole("--memory-limit-mib", "N", o.memory_mib, 1, 1 << 20, "address-space cap of every run in MiB (default 256)");
   r.flag("--fast", o.fast, "the quick set only (a few seconds); the tl and budget rules need the full set");
-  r.whole("--jobs", "N", o.jobs, 1, 1024, "runs at a time, apart from the runs that set the limits (default: half the cores)");
+  r.whole("--jobs", "N", o.jobs, 1, 1024,
+          "runs at a time, apart from the runs that set the limits (default: half the cores)");
   r.text("--tests", "DIR", o.tests_dir,
          "the tests of DIR/<task>/*.in, as make_tests writes them (a quick set needs --fast too)");
   r.list("--task", "NAME", o.tasks, "only this task");

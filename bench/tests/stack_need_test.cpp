@@ -72,16 +72,23 @@ TEST(StackNeed, RefusesAMemoryCapItCannotLiftBeforeRunningAnything) {
   }
 }
 
-TEST(StackNeed, FailsWhenTracingIsRefused) {
-  std::vector<std::string> env;
+// The sanitizers' leak check at exit stops the process's threads by ptrace,
+// which neither a process refused tracing nor one that stack_need traces
+// can have: it would fail, and end the process with status 1 (the tool
+// before its table is written, a measured program as a run that failed).
+// Empty outside the sanitizer build.
+std::vector<std::string> without_leak_check() {
 #if defined(__SANITIZE_ADDRESS__)
-  // The leak check at exit stops the process's threads by ptrace: refused
-  // here, it would end the tool before its table is written.
   const char* options = std::getenv("ASAN_OPTIONS");
-  env.push_back(std::string("ASAN_OPTIONS=") + (options && *options ? std::string(options) + ":" : "") +
-                "detect_leaks=0");
+  return {std::string("ASAN_OPTIONS=") + (options && *options ? std::string(options) + ":" : "") + "detect_leaks=0"};
+#else
+  return {};
 #endif
-  ToolRun r = run_command({NO_PTRACE_PROGRAM, STACK_NEED_PROGRAM, "--program", "paths_qx_nlogn"}, {}, env);
+}
+
+TEST(StackNeed, FailsWhenTracingIsRefused) {
+  ToolRun r = run_command({NO_PTRACE_PROGRAM, STACK_NEED_PROGRAM, "--program", "paths_qx_nlogn"}, {},
+                          without_leak_check());
   if (r.status == 125) GTEST_SKIP() << "no seccomp filter on this machine: " << r.output();
   EXPECT_EQ(r.status, 1) << r.output();
   EXPECT_NE(r.output().find("no reading: ptrace(PTRACE_TRACEME) in the child: Operation not permitted"),
@@ -127,7 +134,9 @@ TEST(StackNeed, FindsAReserveByItsGuardsWhateverItsSize) {
   for (const Case& c : cases) {
     std::string label = c.program;
     for (const std::string& e : c.env) label += " " + e;
-    ToolRun r = run_command({STACK_NEED_PROGRAM, "--program", c.program, "--bin", bin.dir()}, {}, c.env);
+    std::vector<std::string> env = c.env;
+    for (const std::string& e : without_leak_check()) env.push_back(e);
+    ToolRun r = run_command({STACK_NEED_PROGRAM, "--program", c.program, "--bin", bin.dir()}, {}, env);
     EXPECT_EQ(r.status, c.status) << label << "\n" << r.output();
     EXPECT_NE(r.output().find(c.shows), std::string::npos) << label << "\n" << r.output();
     const double use = deepest_use_mib(r.output(), c.program);
