@@ -224,7 +224,7 @@ int main(int argc, char** argv) {
     if (floor)
       std::snprintf(floor_text, sizeof floor_text, "%ld MiB", floor);
     else {
-      std::snprintf(floor_text, sizeof floor_text, "above %ld", opt.to);
+      std::snprintf(floor_text, sizeof floor_text, "above %ld", caps.back());
       no_floor.push_back(subjects[s].prog->name);
     }
     std::printf("  %-22s %2ld MiB  %-9s %s\n", subjects[s].prog->name.c_str(), subjects[s].need, floor_text,
@@ -237,7 +237,7 @@ int main(int argc, char** argv) {
     }
   }
   if (!no_floor.empty()) {
-    std::printf("\nno floor inside the sweep (failing at its largest cap, %ld MiB): %s\n", opt.to,
+    std::printf("\nno floor inside the sweep (failing at its largest cap, %ld MiB): %s\n", caps.back(),
                 joined(no_floor).c_str());
     return 1;
   }

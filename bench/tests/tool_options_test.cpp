@@ -96,7 +96,8 @@ TEST(ToolOptions, RefuseWhatTheyCannotDoAndSayWhy) {
       {STACK_NEED_PROGRAM, "--program sum_qx_ok --bin BIN", 1, "no reading: the run failed (exit status 1)"},
       {STACK_NEED_PROGRAM, "--program sum_greedy --bin BIN", 1, "no reading: the run failed (ended by signal 11)"},
       {STACK_NEED_PROGRAM, "--program sum_swap_delta --bin BIN", 0, "every declared need holds"},
-      {CAP_FLOOR_PROGRAM, "--program paths_parent_climb --from 32 --to 36 --bin BIN", 1,
+      // (Steps of 4 from 32 end at 36: the last cap run, not --to, is named.)
+      {CAP_FLOOR_PROGRAM, "--program paths_parent_climb --from 32 --to 38 --bin BIN", 1,
        "no floor inside the sweep (failing at its largest cap, 36 MiB): paths_parent_climb"},
       {CAP_FLOOR_PROGRAM, "--program paths_lifting --from 32 --to 36 --bin BIN", 0, "passes from the first cap"},
   };
