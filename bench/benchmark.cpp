@@ -13,7 +13,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -48,10 +47,11 @@ int parse(int argc, char** argv, Options& o) {
                  "benchmark [--runs N] [--cap S] [--time-limit S] [--margin S] [--memory-limit-mib N]\n"
                  "                 [--memory-target-mib N] [--startup-runs N] [--bin DIR] [--task NAME]...\n"
                  "                 [--startup-only]",
-                 "Times every program, one at a time, on the largest tests of its task under an address-space\n"
-                 "cap, then the accepted programs and group solutions over all their tests, korvex_tl_unordered\n"
-                 "against korvex_ok_myhashtable and the stack layer's start-up cost, and says whether each\n"
-                 "target is met. Exit status: 0 when every target is met, 1 when one is missed, 2 for bad usage.");
+                 "Times every program, one at a time, on its task's largest tests (bench/README.md names them)\n"
+                 "under an address-space cap, then the accepted programs and group solutions over all their\n"
+                 "tests, korvex_tl_unordered against korvex_ok_myhashtable and the stack layer's start-up cost,\n"
+                 "and says whether each target is met. Exit status: 0 when every target is met, 1 when one is\n"
+                 "missed, 2 for bad usage.");
   r.whole("--runs", "N", o.runs, 1, 1000, "runs per program and test, of which the median is shown (default 3)");
   r.decimal("--cap", "S", o.cap, 0, 3600, "seconds after which a run is stopped (default 10)");
   r.decimal("--time-limit", "S", o.time_limit, 0, 3600, "the limit in seconds that verdicts are judged at (default 2)");
@@ -68,8 +68,7 @@ int parse(int argc, char** argv, Options& o) {
   if (status >= 0) return status;
   const std::string unknown = unknown_task(o.tasks);
   if (!unknown.empty()) return r.refuse(unknown);
-  o.bin_dir = std::filesystem::absolute(o.bin_dir).string();  // the programs start elsewhere
-  return -1;
+  return r.make_absolute(o.bin_dir, "--bin");
 }
 
 double median(std::vector<double> v) {
@@ -220,9 +219,10 @@ int main(int argc, char** argv) {
     }
 
     // Accepted programs on every test of their task; group solutions on every
-    // test inside their limits (the largest of those measured like the rest).
+    // test inside their limits; the test with the biggest input among them is
+    // timed with every run, the others with one.
     std::printf("\n== accepted programs over every test of their task\n");
-    std::printf("  %-30s %-22s %10s %-28s %12s  %s\n", "program", "largest test", "time", "slowest test", "peak",
+    std::printf("  %-30s %-22s %10s %-28s %12s  %s\n", "program", "biggest input", "time", "slowest test", "peak",
                 "within targets");
     for (const Program& p : catalogue()) {
       if (std::find(tasks.begin(), tasks.end(), p.task) == tasks.end()) continue;

@@ -25,7 +25,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -87,8 +86,7 @@ int parse(int argc, char** argv, Options& o) {
       return r.refuse(name + " declares no stack need, so no cap changes how it runs (the programs with one: " +
                       joined(with_need) + ")");
   if (o.jobs == 0) o.jobs = std::max(1, static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN)) / 2);
-  o.bin_dir = std::filesystem::absolute(o.bin_dir).string();
-  return -1;
+  return r.make_absolute(o.bin_dir, "--bin");
 }
 
 RunOptions limits(long cap_mib, double time_cap) {
@@ -122,6 +120,19 @@ std::string cap_ranges(const std::set<long>& seen, const std::vector<long>& caps
     i = k;
   }
   return out;
+}
+
+// The caps a sweep runs, as its header names them: "caps 32 to 40 MiB in
+// steps of 4", "caps 32 to 512 MiB in steps of 4, then of 16 from 128".
+std::string sweep_text(const std::vector<long>& caps, long step, long wide_step) {
+  if (caps.size() == 1) return "cap " + std::to_string(caps[0]) + " MiB";
+  std::string s = "caps " + std::to_string(caps.front()) + " to " + std::to_string(caps.back()) + " MiB in steps of ";
+  std::size_t wide = 0;  // the first cap the wide step is taken from
+  while (wide + 1 < caps.size() && caps[wide] < 128) ++wide;
+  if (wide == 0) return s + std::to_string(wide_step);
+  s += std::to_string(step);
+  if (wide + 1 < caps.size()) s += ", then of " + std::to_string(wide_step) + " from " + std::to_string(caps[wide]);
+  return s;
 }
 
 }  // namespace
@@ -187,9 +198,9 @@ int main(int argc, char** argv) {
   for (std::size_t s = 0; s < subjects.size(); ++s)
     for (std::size_t i = 0; i < subjects[s].tests.size(); ++i)
       for (long c : caps) jobs.push_back({s, i, c, false, ""});
-  std::printf("cap floor: %zu programs, %zu runs, caps %ld to %ld MiB in steps of %ld (%ld from 128), hard 8 MiB "
-              "stack, time cap %.1f s\n",
-              subjects.size(), jobs.size(), opt.from, opt.to, opt.step, opt.wide_step, opt.cap);
+  std::printf("cap floor: %s at %s (%s), hard 8 MiB stack, time cap %.1f s\n",
+              counted(subjects.size(), "program").c_str(), sweep_text(caps, opt.step, opt.wide_step).c_str(),
+              counted(jobs.size(), "run").c_str(), opt.cap);
   std::fflush(stdout);
   run_parallel(static_cast<int>(jobs.size()), opt.jobs, [&](int k) {
     Job& j = jobs[static_cast<std::size_t>(k)];

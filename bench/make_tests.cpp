@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
                  "folders then hold exactly the set written: any other .in file in them is removed. Exit status:\n"
                  "0 when written, 1 when a test lies outside its task's limits or cannot be written, 2 for bad\n"
                  "usage.");
-  r.operand("DIR", dir, "the folder to write the tests into");
+  r.operand("DIR", dir, "the folder to write the tests into (. for the current one)");
   r.flag("--fast", small, "the quick set only");
   if (int status = r.parse(argc, argv); status >= 0) return status;
 
@@ -23,15 +23,15 @@ int main(int argc, char** argv) {
   for (const TestCase& t : tests) {
     std::string e = validate_input(t.task, t.input);
     if (!e.empty()) {
-      std::fprintf(stderr, "%s/%s lies outside the task's limits: %s\n", t.task.c_str(), t.name.c_str(), e.c_str());
+      r.report(t.task + "/" + t.name + " lies outside its task's limits: " + e);
       return 1;
     }
   }
   std::string e = write_tests(dir, tests);
   if (!e.empty()) {
-    std::fprintf(stderr, "%s\n", e.c_str());
+    r.report(e);
     return 1;
   }
-  std::printf("%zu tests written under %s\n", tests.size(), dir.c_str());
+  std::printf("%s written under %s\n", counted(tests.size(), "test").c_str(), dir.c_str());
   return 0;
 }

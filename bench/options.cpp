@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <utility>
 
 namespace {
@@ -43,6 +44,12 @@ bool read_decimal(const std::string& s, double& x) {
   char* end = nullptr;
   x = std::strtod(s.c_str(), &end);
   return end != s.c_str() && *end == '\0' && std::isfinite(x);
+}
+
+// What an empty value must be instead: a user who means the current folder
+// says so.
+std::string not_empty(const std::string& meta) {
+  return meta == "DIR" ? "must not be empty: name a folder (. for the current one)" : "must not be empty";
 }
 
 template <class Int>
@@ -102,7 +109,8 @@ void OptionReader::decimal(const std::string& name, const std::string& meta, dou
 
 void OptionReader::text(const std::string& name, const std::string& meta, std::string& target,
                         const std::string& help) {
-  add({name, meta, help, "", true, [&target](const std::string& v) {
+  add({name, meta, help, "", true, [&target, meta](const std::string& v) {
+         if (v.empty()) return not_empty(meta);
          target = v;
          return std::string();
        }});
@@ -110,7 +118,8 @@ void OptionReader::text(const std::string& name, const std::string& meta, std::s
 
 void OptionReader::list(const std::string& name, const std::string& meta, std::vector<std::string>& target,
                         const std::string& help) {
-  add({name, meta, help, "may be given more than once", true, [&target](const std::string& v) {
+  add({name, meta, help, "may be given more than once", true, [&target, meta](const std::string& v) {
+         if (v.empty()) return not_empty(meta);
          target.push_back(v);
          return std::string();
        }});
@@ -126,6 +135,21 @@ int OptionReader::refuse(const std::string& why) const {
   std::fprintf(stderr, "%s: %s\nusage: %s\n(%s --help says what each option does)\n", tool_.c_str(), why.c_str(),
                synopsis_.c_str(), tool_.c_str());
   return 2;
+}
+
+void OptionReader::report(const std::string& why) const {
+  std::fprintf(stderr, "%s: %s\n", tool_.c_str(), why.c_str());
+}
+
+int OptionReader::make_absolute(std::string& dir, const std::string& option) const {
+  std::error_code ec;
+  const std::filesystem::path p = std::filesystem::absolute(dir, ec);
+  if (ec) {
+    report("cannot tell where " + option + " '" + dir + "' is: " + ec.message());
+    return 1;
+  }
+  dir = p.string();
+  return -1;
 }
 
 void OptionReader::help() const {
@@ -153,6 +177,7 @@ int OptionReader::parse(int argc, char** argv) {
     const std::string a = argv[i];
     if (a.empty() || a[0] != '-') {
       if (!operand_ || have_operand) return refuse("unexpected argument '" + a + "'");
+      if (a.empty()) return refuse(operand_meta_ + " '': " + not_empty(operand_meta_));
       *operand_ = a;
       have_operand = true;
       continue;
@@ -187,4 +212,8 @@ std::string joined(const std::vector<std::string>& items) {
     s += items[i];
   }
   return s;
+}
+
+std::string counted(std::size_t n, const std::string& noun) {
+  return std::to_string(n) + " " + noun + (n == 1 ? "" : "s");
 }

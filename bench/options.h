@@ -1,7 +1,9 @@
 // The command line of the bench tools, read one way for all of them: every
-// value must be whole (a number is all number, inside its option's range),
-// an unknown option or a missing value is named, and --help (or -h) prints
-// the usage and what each option does on standard output.
+// value must be whole (a number is all number, inside its option's range; a
+// folder, file or name is not empty), an unknown option or a missing value is
+// named, and --help (or -h) prints the usage and what each option does on
+// standard output. Whatever a tool says on standard error starts with its
+// name.
 #pragma once
 
 #include <functional>
@@ -27,11 +29,14 @@ class OptionReader {
   // A finite number above `above` and at most `at_most`.
   void decimal(const std::string& name, const std::string& meta, double& target, double above, double at_most,
                const std::string& help);
+  // A folder, file or name: never empty (an empty folder name would quietly
+  // mean the current folder, or nothing).
   void text(const std::string& name, const std::string& meta, std::string& target, const std::string& help);
-  // May be given again; each value is added.
+  // May be given again; each value is added. Never empty either.
   void list(const std::string& name, const std::string& meta, std::vector<std::string>& target,
             const std::string& help);
-  // The one argument that is not an option, which must be given.
+  // The one argument that is not an option, which must be given and not be
+  // empty.
   void operand(const std::string& meta, std::string& target, const std::string& help);
 
   // -1: go on; 0: --help was printed, exit 0; 2: an error was printed, exit 2.
@@ -44,6 +49,16 @@ class OptionReader {
   // "tool: why" and the usage on standard error and returns 2, the status
   // to exit with.
   int refuse(const std::string& why) const;
+
+  // For a failure while running, which is not the command line's fault:
+  // prints "tool: why" on standard error.
+  void report(const std::string& why) const;
+
+  // Makes the folder `dir`, given with `option`, absolute, for programs that
+  // start in a working folder of their own. -1 when done; else it reports
+  // why not (a relative name where the current folder is gone) and returns
+  // 1, the status to exit with.
+  int make_absolute(std::string& dir, const std::string& option) const;
 
  private:
   struct Option {
@@ -65,3 +80,6 @@ class OptionReader {
 
 // "a, b and c", for messages that list what is known.
 std::string joined(const std::vector<std::string>& items);
+
+// "1 test", "2 tests": a count and its noun, for the tools' headers.
+std::string counted(std::size_t n, const std::string& noun);

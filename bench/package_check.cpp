@@ -25,7 +25,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <map>
 #include <string>
 #include <thread>
@@ -52,8 +51,8 @@ struct Options {
   double reference_cap = 30.0;
 };
 
-// Reads the command line into o. -1: go on; else the status to exit with.
-int parse(int argc, char** argv, Options& o) {
+// The command line: what each option sets in o.
+OptionReader command_line(Options& o) {
   OptionReader r("package_check",
                  "package_check [--margin X | --time-limit S] [--memory-limit-mib N] [--fast] [--jobs N]\n"
                  "                     [--tests DIR] [--task NAME]... [--bin DIR] [--reference-cap S]",
@@ -74,16 +73,17 @@ int parse(int argc, char** argv, Options& o) {
   r.text("--bin", "DIR", o.bin_dir, "the programs' folder (default: the build's)");
   r.decimal("--reference-cap", "S", o.reference_cap, 0, 3600,
             "seconds that each run setting the limits may take (default 30)");
-  int status = r.parse(argc, argv);
-  if (status >= 0) return status;
+  return r;
+}
+
+// What the reader cannot check alone. -1: go on; else the status to exit with.
+int check(const OptionReader& r, Options& o) {
   if (r.given("--time-limit") && r.given("--margin"))
     return r.refuse("--time-limit and --margin exclude each other: a fixed limit takes no margin");
   const std::string unknown = unknown_task(o.tasks);
   if (!unknown.empty()) return r.refuse(unknown);
   if (o.jobs == 0) o.jobs = std::max(1u, std::thread::hardware_concurrency() / 2);
-  // The programs start in a working folder of their own.
-  o.bin_dir = std::filesystem::absolute(o.bin_dir).string();
-  return -1;
+  return r.make_absolute(o.bin_dir, "--bin");
 }
 
 std::string counts_text(const std::string& task, const std::string& input) {
@@ -128,18 +128,17 @@ struct Failure {
 
 int main(int argc, char** argv) {
   Options opt;
-  if (int status = parse(argc, argv, opt); status >= 0) return status;
+  OptionReader r = command_line(opt);
+  if (int status = r.parse(argc, argv); status >= 0) return status;
+  if (int status = check(r, opt); status >= 0) return status;
 
   std::vector<TestCase> tests;
-  if (opt.tests_dir.empty()) {
+  if (!r.given("--tests")) {
     tests = generate_tests(opt.fast);
   } else {
     std::string error;
     tests = read_tests(opt.tests_dir, error);
-    if (!error.empty()) {
-      std::fprintf(stderr, "%s\n", error.c_str());
-      return 2;
-    }
+    if (!error.empty()) return r.refuse("--tests '" + opt.tests_dir + "': " + error);
   }
   if (!opt.tasks.empty())
     tests.erase(std::remove_if(tests.begin(), tests.end(),
@@ -147,15 +146,16 @@ int main(int argc, char** argv) {
                                  return std::find(opt.tasks.begin(), opt.tasks.end(), t.task) == opt.tasks.end();
                                }),
                 tests.end());
-  bool invalid = false;
+  // Every test outside its limits is named; the last one with the usage.
+  std::vector<std::string> invalid;
   for (const TestCase& t : tests) {
     std::string e = validate_input(t.task, t.input);
-    if (!e.empty()) {
-      std::fprintf(stderr, "test %s/%s lies outside the task's limits: %s\n", t.task.c_str(), t.name.c_str(), e.c_str());
-      invalid = true;
-    }
+    if (!e.empty()) invalid.push_back("test " + t.task + "/" + t.name + " lies outside its task's limits: " + e);
   }
-  if (invalid) return 2;
+  if (!invalid.empty()) {
+    for (std::size_t i = 0; i + 1 < invalid.size(); ++i) r.report(invalid[i]);
+    return r.refuse(invalid.back());
+  }
 
   std::vector<std::string> tasks;
   for (const std::string& task : TASKS)
@@ -166,11 +166,8 @@ int main(int argc, char** argv) {
       }
   // A chosen task without tests would pass on nothing.
   for (const std::string& task : opt.tasks)
-    if (std::find(tasks.begin(), tasks.end(), task) == tasks.end()) {
-      std::fprintf(stderr, "package_check: no tests of task %s%s\n", task.c_str(),
-                   opt.tests_dir.empty() ? "" : (" under " + opt.tests_dir).c_str());
-      return 2;
-    }
+    if (std::find(tasks.begin(), tasks.end(), task) == tasks.end())
+      return r.refuse("no tests of task " + task + (opt.tests_dir.empty() ? "" : " under " + opt.tests_dir));
 
   std::vector<Failure> failures;
   const std::vector<Program>& programs = catalogue();
@@ -190,8 +187,9 @@ int main(int argc, char** argv) {
   else
     std::snprintf(limit_text, sizeof limit_text, "time limit per task %g x the slowest run of the programs that must pass, at least %g s",
                   opt.margin, MIN_TIME_LIMIT);
-  std::printf("package check: %zu tests, %s, address space %ld MiB, %d parallel runs%s\n", tests.size(), limit_text,
-              opt.memory_mib, opt.jobs, opt.fast ? ", quick set" : "");
+  std::printf("package check: %s, %s, address space %ld MiB, %s%s\n", counted(tests.size(), "test").c_str(),
+              limit_text, opt.memory_mib, counted(static_cast<std::size_t>(opt.jobs), "parallel run").c_str(),
+              opt.fast ? ", quick set" : "");
   std::fflush(stdout);
 
   // The programs that must pass set the limit, as a package verifier sets it

@@ -46,7 +46,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
-#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -369,8 +368,8 @@ Use measure(const std::string& path, const std::string& task, const std::string&
   return use;
 }
 
-// Reads the command line into o. -1: go on; else the status to exit with.
-int parse(int argc, char** argv, Options& o) {
+// The command line: what each option sets in o.
+OptionReader command_line(Options& o) {
   OptionReader r("stack_need", "stack_need [--task NAME]... [--program NAME]... [--cap S] [--jobs N] [--bin DIR]",
                  "Runs every program on every test of its task that it is meant to run (a group solution only\n"
                  "inside its limits), with no memory cap, and prints how deep its stack went against the need\n"
@@ -382,14 +381,16 @@ int parse(int argc, char** argv, Options& o) {
   r.decimal("--cap", "S", o.cap, 0, 3600, "seconds a run may take before it is read and stopped (default 5)");
   r.whole("--jobs", "N", o.jobs, 1, 1024, "runs at a time (default: half the cores)");
   r.text("--bin", "DIR", o.bin_dir, "the programs' folder (default: the build's)");
-  int status = r.parse(argc, argv);
-  if (status >= 0) return status;
+  return r;
+}
+
+// What the reader cannot check alone. -1: go on; else the status to exit with.
+int check(const OptionReader& r, Options& o) {
   std::string unknown = unknown_task(o.tasks);
   if (unknown.empty()) unknown = unknown_program(o.programs);
   if (!unknown.empty()) return r.refuse(unknown);
   if (o.jobs == 0) o.jobs = std::max(1, static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN)) / 2);
-  o.bin_dir = std::filesystem::absolute(o.bin_dir).string();
-  return -1;
+  return r.make_absolute(o.bin_dir, "--bin");
 }
 
 template <class T>
@@ -401,18 +402,18 @@ bool chosen(const std::vector<T>& filter, const T& item) {
 
 int main(int argc, char** argv) {
   Options opt;
-  if (int status = parse(argc, argv, opt); status >= 0) return status;
+  OptionReader r = command_line(opt);
+  if (int status = r.parse(argc, argv); status >= 0) return status;
+  if (int status = check(r, opt); status >= 0) return status;
   const std::vector<Program>& programs = catalogue();
   if (std::none_of(programs.begin(), programs.end(), [&](const Program& p) {
         return chosen(opt.tasks, p.task) && chosen(opt.programs, p.name);
-      })) {
-    std::fprintf(stderr, "stack_need: none of the programs chosen (%s) is of the tasks chosen (%s): nothing to run\n",
-                 joined(opt.programs).c_str(), joined(opt.tasks).c_str());
-    return 2;
-  }
+      }))
+    return r.refuse("none of the programs chosen (" + joined(opt.programs) + ") is of the tasks chosen (" +
+                    joined(opt.tasks) + "): nothing to run");
   const std::string cap_error = lift_memory_caps();
   if (!cap_error.empty()) {
-    std::fprintf(stderr, "stack_need: %s\n", cap_error.c_str());
+    r.report(cap_error);
     return 3;
   }
   const std::map<std::string, long> needs = stack_needs(STACK_NEEDS);
@@ -434,12 +435,9 @@ int main(int argc, char** argv) {
       jobs.push_back({p, t, {}});
     }
   }
-  if (jobs.empty()) {
-    std::fprintf(stderr, "stack_need: the selection leaves no test to run\n");
-    return 2;
-  }
-  std::printf("stack need: %zu runs, no memory cap, time cap %.1f s, %d parallel runs\n", jobs.size(), opt.cap,
-              opt.jobs);
+  if (jobs.empty()) return r.refuse("the selection leaves no test to run");
+  std::printf("stack need: %s, no memory cap, time cap %.1f s, %s\n", counted(jobs.size(), "run").c_str(), opt.cap,
+              counted(static_cast<std::size_t>(opt.jobs), "parallel run").c_str());
   std::fflush(stdout);
   run_parallel(static_cast<int>(jobs.size()), opt.jobs, [&](int i) {
     Job& j = jobs[static_cast<std::size_t>(i)];

@@ -704,6 +704,36 @@ std::map<std::string, long long> input_counts(const std::string& task, const std
   return c;
 }
 
+namespace {
+
+// Whether p is a test: <name>.in, a regular file or a link to one. A link
+// that leads nowhere is none; any other failure to tell is set in ec.
+bool is_test_file(const fs::path& p, std::error_code& ec) {
+  if (p.extension() != ".in") return false;
+  std::error_code e;
+  const fs::file_status st = fs::status(p, e);
+  if (st.type() == fs::file_type::not_found) return false;
+  if (e) ec = e;
+  return !e && fs::is_regular_file(st);
+}
+
+// The tests of one task folder, sorted; a folder that is not there holds
+// none. Every step checks its error code: a folder named on the command line
+// can be anything, and a throw would end the tool without a reason.
+std::string test_files(const fs::path& folder, std::vector<fs::path>& files) {
+  std::error_code ec;
+  const fs::file_status st = fs::status(folder, ec);
+  if (st.type() == fs::file_type::not_found) return "";
+  if (!ec && !fs::is_directory(st)) return "";
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+    if (is_test_file(it->path(), ec)) files.push_back(it->path());
+  if (ec) return "cannot read " + folder.string() + ": " + ec.message();
+  std::sort(files.begin(), files.end());
+  return "";
+}
+
+}  // namespace
+
 std::string write_tests(const std::string& dir, const std::vector<TestCase>& tests) {
   std::error_code ec;
   std::set<fs::path> written;
@@ -719,14 +749,11 @@ std::string write_tests(const std::string& dir, const std::vector<TestCase>& tes
   }
   // A test left from an earlier set would be read back with this one.
   for (const std::string& task : TASKS) {
-    const fs::path folder = fs::path(dir) / task;
-    if (!fs::is_directory(folder, ec)) continue;
-    std::vector<fs::path> stale;
-    for (const auto& entry : fs::directory_iterator(folder, ec))
-      if (entry.is_regular_file() && entry.path().extension() == ".in" && !written.count(entry.path()))
-        stale.push_back(entry.path());
-    if (ec) return "cannot read " + folder.string() + ": " + ec.message();
-    for (const fs::path& f : stale) {
+    std::vector<fs::path> files;
+    const std::string error = test_files(fs::path(dir) / task, files);
+    if (!error.empty()) return error;
+    for (const fs::path& f : files) {
+      if (written.count(f)) continue;
       fs::remove(f, ec);
       if (ec) return "cannot remove " + f.string() + ": " + ec.message();
     }
@@ -736,20 +763,30 @@ std::string write_tests(const std::string& dir, const std::vector<TestCase>& tes
 
 std::vector<TestCase> read_tests(const std::string& dir, std::string& error) {
   std::vector<TestCase> tests;
+  std::error_code ec;
+  const fs::file_status top = fs::status(dir, ec);
+  if (top.type() == fs::file_type::not_found)
+    error = "no such folder";
+  else if (ec)
+    error = "cannot read it: " + ec.message();
+  else if (!fs::is_directory(top))
+    error = "not a folder";
+  if (!error.empty()) return tests;
   for (const std::string& task : TASKS) {
-    fs::path folder = fs::path(dir) / task;
-    if (!fs::is_directory(folder)) continue;
     std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(folder))
-      if (entry.is_regular_file() && entry.path().extension() == ".in") files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
+    error = test_files(fs::path(dir) / task, files);
+    if (!error.empty()) return {};
     for (const fs::path& f : files) {
       std::ifstream in(f, std::ios::binary);
+      if (!in) {
+        error = "cannot read " + f.string();
+        return {};
+      }
       std::ostringstream s;
       s << in.rdbuf();
       tests.push_back({task, f.stem().string(), s.str(), false, false});
     }
   }
-  if (tests.empty()) error = "no tests under " + dir + " (expected <task>/<name>.in)";
+  if (tests.empty()) error = "holds no tests (expected " + dir + "/<task>/<name>.in)";
   return tests;
 }

@@ -34,4 +34,6 @@ std::string write_tests(const std::string& dir, const std::vector<TestCase>& tes
 
 // Reads every <dir>/<task>/*.in, in task order and by name within a task.
 // Tests read from a folder are all taken as full-size (not small, not largest).
+// `error` says why there are none: no such folder, not a folder, one that
+// cannot be read, or one that holds no tests.
 std::vector<TestCase> read_tests(const std::string& dir, std::string& error);

@@ -1,6 +1,7 @@
-// The general-purpose block that heads every solution of this author.
-// Define WITH_RND before including it to get the fixed-seed generator and rnd;
-// only the program that tries roots in random order does, so no other program
+// General-purpose helpers that nine of the programs include as their common
+// head: gcd and four sqr overloads, which none of them calls. Define WITH_RND
+// before including it to get the fixed-seed generator and rnd as well; only
+// the program that tries roots in random order does, so no other program
 // holds or seeds a generator.
 #pragma once
 

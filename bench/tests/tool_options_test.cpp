@@ -1,11 +1,13 @@
 // The five bench tools as a user meets them: a bad argument is refused with a
-// reason before anything runs, --help answers on standard output, a
-// selection that leaves nothing to check is an error, and a tool that finds
-// a program failing says so in its exit status.
+// reason before anything runs, in one form ("tool: reason", then the usage,
+// on standard error), --help answers on standard output, a selection that
+// leaves nothing to check is an error, and a tool that finds a program
+// failing says so in its exit status.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -37,15 +39,35 @@ class StandIns {
   TempDir dir_;
 };
 
+// Every file below `dir` with its contents: what a run must leave as it was.
+std::map<std::string, std::string> snapshot(const std::string& dir) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
+    std::string text;
+    if (entry.is_regular_file()) read_whole_file(entry.path().string(), text);
+    files[entry.path().string()] = text;
+  }
+  return files;
+}
+
 TEST(ToolOptions, RefuseWhatTheyCannotDoAndSayWhy) {
   const StandIns bin;
   const TempDir paths_only("tool-options-tests-");
   ASSERT_EQ(write_tests(paths_only.path(), {{"paths", "01_single_vertex", "1\n0\n"}}), "");
+  // Every row runs here, beside a test of the user's own: no row may write
+  // into or remove from its current folder (make_tests '' once did both).
+  const TempDir here("tool-options-cwd-");
+  std::filesystem::create_directories(here.path() + "/paths");
+  std::ofstream(here.path() + "/paths/mine.in") << "1\n0\n";
+  const std::map<std::string, std::string> before = snapshot(here.path());
   struct Row {
     const char* tool;
-    std::string args;  // split on spaces; BIN stands for the stand-ins' folder, PATHS for one paths test
+    // Split on spaces; '' is an empty argument, BIN the stand-ins' folder,
+    // PATHS a folder of one paths test, MISSING a folder that is not there.
+    std::string args;
     int status;
-    std::string says;  // on standard error, or on standard output for status 0 and 1
+    // On standard error for status 2, on standard output for 0, on either for 1.
+    std::string says;
   } rows[] = {
       // Names that are not the package's.
       {PACKAGE_CHECK_PROGRAM, "--task nosuch", 2, "no task named 'nosuch' (the tasks are conveyor, tavrin, paths and sum)"},
@@ -57,8 +79,19 @@ TEST(ToolOptions, RefuseWhatTheyCannotDoAndSayWhy) {
       // Selections that leave nothing to check.
       {STACK_NEED_PROGRAM, "--task sum --program paths_qx_nlogn", 2, "nothing to run"},
       {CAP_FLOOR_PROGRAM, "--program sum_qx_ok", 2, "sum_qx_ok declares no stack need"},
-      {PACKAGE_CHECK_PROGRAM, "--tests " + bin.dir(), 2, "no tests under"},
+      {PACKAGE_CHECK_PROGRAM, "--tests BIN", 2, "holds no tests"},
+      {PACKAGE_CHECK_PROGRAM, "--tests MISSING", 2, "no such folder"},
       {PACKAGE_CHECK_PROGRAM, "--tests PATHS --task sum", 2, "no tests of task sum under"},
+      // A folder or a name is never empty: '' is not the current folder.
+      {PACKAGE_CHECK_PROGRAM, "--fast --task sum --bin ''", 2, "--bin '': must not be empty"},
+      {STACK_NEED_PROGRAM, "--bin ''", 2, "--bin '': must not be empty"},
+      {BENCHMARK_PROGRAM, "--bin ''", 2, "--bin '': must not be empty"},
+      {CAP_FLOOR_PROGRAM, "--bin ''", 2, "--bin '': must not be empty"},
+      {PACKAGE_CHECK_PROGRAM, "--fast --task sum --tests ''", 2, "--tests '': must not be empty"},
+      {MAKE_TESTS_PROGRAM, "''", 2, "DIR '': must not be empty"},
+      {MAKE_TESTS_PROGRAM, "'' --fast", 2, "DIR '': must not be empty"},
+      {STACK_NEED_PROGRAM, "--task ''", 2, "--task '': must not be empty"},
+      {CAP_FLOOR_PROGRAM, "--program ''", 2, "--program '': must not be empty"},
       // A number is the whole argument, in its option's range.
       {PACKAGE_CHECK_PROGRAM, "--jobs 2x", 2, "--jobs '2x': must be a whole number from 1 to 1024"},
       {PACKAGE_CHECK_PROGRAM, "--margin 2abc", 2, "--margin '2abc': must be a number above 0"},
@@ -78,12 +111,22 @@ TEST(ToolOptions, RefuseWhatTheyCannotDoAndSayWhy) {
       {CAP_FLOOR_PROGRAM, "--from 64 --to 32", 2, "--to 32 lies below --from 64"},
       {BENCHMARK_PROGRAM, "--time-limit 0", 2, "--time-limit '0': must be a number above 0"},
       {BENCHMARK_PROGRAM, "--memory-limit-mib 0", 2, "--memory-limit-mib '0': must be a whole number from 1"},
+      // ... and not above it. (The rest of each command is cheap, should
+      // the value be taken after all.)
+      {PACKAGE_CHECK_PROGRAM, "--jobs 1025 --fast --task sum --bin BIN", 2, "--jobs '1025': must be a whole number from 1 to 1024"},
+      {PACKAGE_CHECK_PROGRAM, "--margin 101 --fast --task sum --bin BIN", 2, "--margin '101': must be a number above 0, at most 100"},
+      {PACKAGE_CHECK_PROGRAM, "--memory-limit-mib 1048577 --fast --task sum --bin BIN", 2, "'1048577': must be a whole number from 1 to 1048576"},
+      {STACK_NEED_PROGRAM, "--cap 3601 --program sum_swap_delta --bin BIN", 2, "--cap '3601': must be a number above 0, at most 3600"},
+      {CAP_FLOOR_PROGRAM, "--from 65532 --to 65537 --program paths_lifting --bin BIN", 2, "--to '65537': must be a whole number from 1 to 65536"},
+      {BENCHMARK_PROGRAM, "--runs 1001 --startup-only --startup-runs 1", 2, "--runs '1001': must be a whole number from 1 to 1000"},
       // Options that exclude each other, unknown ones, missing values and operands.
       {PACKAGE_CHECK_PROGRAM, "--time-limit 3 --margin 5", 2, "--time-limit and --margin exclude each other"},
       {PACKAGE_CHECK_PROGRAM, "--bogus", 2, "unknown option --bogus"},
       {STACK_NEED_PROGRAM, "--jobs", 2, "--jobs needs a value"},
       {MAKE_TESTS_PROGRAM, "--fast", 2, "DIR is missing"},
       {MAKE_TESTS_PROGRAM, "a b", 2, "unexpected argument 'b'"},
+      // A failure while running is the tool's too, and says so.
+      {MAKE_TESTS_PROGRAM, "/dev/null/tests --fast", 1, "make_tests: cannot create /dev/null/tests/"},
       // Help, on standard output.
       {PACKAGE_CHECK_PROGRAM, "--help", 0, "--reference-cap S"},
       {STACK_NEED_PROGRAM, "-h", 0, "--program NAME"},
@@ -100,22 +143,33 @@ TEST(ToolOptions, RefuseWhatTheyCannotDoAndSayWhy) {
       {CAP_FLOOR_PROGRAM, "--program paths_parent_climb --from 32 --to 38 --bin BIN", 1,
        "no floor inside the sweep (failing at its largest cap, 36 MiB): paths_parent_climb"},
       {CAP_FLOOR_PROGRAM, "--program paths_lifting --from 32 --to 36 --bin BIN", 0, "passes from the first cap"},
+      {CAP_FLOOR_PROGRAM, "--program paths_lifting --from 32 --to 42 --bin BIN", 0,
+       "cap floor: 1 program at caps 32 to 40 MiB in steps of 4 ("},
   };
+  const std::map<std::string, std::string> stands_for = {
+      {"''", ""}, {"BIN", bin.dir()}, {"PATHS", paths_only.path()}, {"MISSING", paths_only.path() + "/missing"}};
   for (const Row& row : rows) {
     std::vector<std::string> argv = {row.tool};
     std::istringstream in(row.args);
-    for (std::string a; in >> a;) argv.push_back(a == "BIN" ? bin.dir() : a == "PATHS" ? paths_only.path() : a);
-    const std::string label = std::filesystem::path(row.tool).filename().string() + " " + row.args;
-    ToolRun r = run_command(argv);
+    for (std::string a; in >> a;) argv.push_back(stands_for.count(a) ? stands_for.at(a) : a);
+    const std::string tool = std::filesystem::path(row.tool).filename().string();
+    const std::string label = tool + " " + row.args;
+    ToolRun r = run_command(argv, {}, {}, here.path());
     EXPECT_EQ(r.status, row.status) << label << "\n" << r.output();
-    const std::string& where = row.status == 2 ? r.err : r.out;
+    const std::string& where = row.status == 2 ? r.err : row.status == 0 ? r.out : r.output();
     EXPECT_NE(where.find(row.says), std::string::npos) << label << "\n" << r.output();
+    if (!r.err.empty()) {
+      EXPECT_EQ(r.err.rfind(tool + ": ", 0), 0u) << label << ": standard error does not start with the tool's name\n"
+                                                  << r.err;
+    }
     if (row.status == 2) {
+      EXPECT_NE(r.err.find("\nusage: " + tool + " "), std::string::npos) << label << ": no usage\n" << r.err;
       EXPECT_EQ(r.out, "") << label << ": refused, yet it ran\n" << r.output();
     }
     if (row.status == 0 || row.status == 2) {
       EXPECT_EQ(r.output().find("FAILED"), std::string::npos) << label;
     }
+    EXPECT_EQ(snapshot(here.path()), before) << label << ": the current folder changed";
   }
 }
 

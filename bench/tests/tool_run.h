@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -29,9 +30,9 @@ struct ToolRun {
 
 // Runs a command with the given limits set and variables ("NAME=value", each
 // in place of any of the same name) added in the child before exec, as a
-// judge or a shell would have set them.
+// judge or a shell would have set them; in the folder `cwd` when one is given.
 inline ToolRun run_command(const std::vector<std::string>& args, const std::vector<Limit>& limits = {},
-                           const std::vector<std::string>& extra_env = {}) {
+                           const std::vector<std::string>& extra_env = {}, const std::string& cwd = "") {
   std::vector<char*> argv, envp;
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
@@ -60,14 +61,15 @@ inline ToolRun run_command(const std::vector<std::string>& args, const std::vect
     dup2(err[1], 2);
     close(out[1]);
     close(err[1]);
+    auto give_up = [](const char* message) {
+      ssize_t written = write(2, message, std::strlen(message));
+      (void)written;
+      _exit(126);
+    };
+    if (!cwd.empty() && chdir(cwd.c_str()) != 0) give_up("chdir failed in the child\n");
     for (const Limit& l : limits) {
       rlimit lim{l.soft, l.hard};
-      if (setrlimit(l.resource, &lim) != 0) {
-        static const char message[] = "setrlimit failed in the child\n";
-        ssize_t written = write(2, message, sizeof message - 1);
-        (void)written;
-        _exit(126);
-      }
+      if (setrlimit(l.resource, &lim) != 0) give_up("setrlimit failed in the child\n");
     }
     execve(argv[0], argv.data(), envp.data());
     _exit(127);
