@@ -63,7 +63,8 @@ TEST(ToolOptions, RefuseWhatTheyCannotDoAndSayWhy) {
   struct Row {
     const char* tool;
     // Split on spaces; '' is an empty argument, BIN the stand-ins' folder,
-    // PATHS a folder of one paths test, MISSING a folder that is not there.
+    // PATHS a folder of one paths test, MISSING a folder that is not there,
+    // LONG a name longer than the system takes.
     std::string args;
     int status;
     // On standard error for status 2, on standard output for 0, on either for 1.
@@ -81,6 +82,7 @@ TEST(ToolOptions, RefuseWhatTheyCannotDoAndSayWhy) {
       {CAP_FLOOR_PROGRAM, "--program sum_qx_ok", 2, "sum_qx_ok declares no stack need"},
       {PACKAGE_CHECK_PROGRAM, "--tests BIN", 2, "holds no tests"},
       {PACKAGE_CHECK_PROGRAM, "--tests MISSING", 2, "no such folder"},
+      {PACKAGE_CHECK_PROGRAM, "--tests LONG", 2, "cannot read it: File name too long"},
       {PACKAGE_CHECK_PROGRAM, "--tests PATHS --task sum", 2, "no tests of task sum under"},
       // A folder or a name is never empty: '' is not the current folder.
       {PACKAGE_CHECK_PROGRAM, "--fast --task sum --bin ''", 2, "--bin '': must not be empty"},
@@ -127,6 +129,7 @@ TEST(ToolOptions, RefuseWhatTheyCannotDoAndSayWhy) {
       {MAKE_TESTS_PROGRAM, "a b", 2, "unexpected argument 'b'"},
       // A failure while running is the tool's too, and says so.
       {MAKE_TESTS_PROGRAM, "/dev/null/tests --fast", 1, "make_tests: cannot create /dev/null/tests/"},
+      {MAKE_TESTS_PROGRAM, "LONG --fast", 1, "make_tests: cannot create "},
       // Help, on standard output.
       {PACKAGE_CHECK_PROGRAM, "--help", 0, "--reference-cap S"},
       {STACK_NEED_PROGRAM, "-h", 0, "--program NAME"},
@@ -147,7 +150,8 @@ TEST(ToolOptions, RefuseWhatTheyCannotDoAndSayWhy) {
        "cap floor: 1 program at caps 32 to 40 MiB in steps of 4 ("},
   };
   const std::map<std::string, std::string> stands_for = {
-      {"''", ""}, {"BIN", bin.dir()}, {"PATHS", paths_only.path()}, {"MISSING", paths_only.path() + "/missing"}};
+      {"''", ""}, {"BIN", bin.dir()}, {"PATHS", paths_only.path()}, {"MISSING", paths_only.path() + "/missing"},
+      {"LONG", std::string(5000, 'a')}};
   for (const Row& row : rows) {
     std::vector<std::string> argv = {row.tool};
     std::istringstream in(row.args);
@@ -170,6 +174,20 @@ TEST(ToolOptions, RefuseWhatTheyCannotDoAndSayWhy) {
       EXPECT_EQ(r.output().find("FAILED"), std::string::npos) << label;
     }
     EXPECT_EQ(snapshot(here.path()), before) << label << ": the current folder changed";
+  }
+}
+
+// A relative --bin where the current folder is gone cannot be made absolute
+// for the runs, which start elsewhere: said, not thrown.
+TEST(ToolOptions, RelativeBinWithoutACurrentFolder) {
+  const TempDir dir("tool-options-gone-");
+  for (std::string tool : {PACKAGE_CHECK_PROGRAM, STACK_NEED_PROGRAM, BENCHMARK_PROGRAM, CAP_FLOOR_PROGRAM}) {
+    const std::string name = std::filesystem::path(tool).filename().string();
+    const std::string script = "mkdir gone && cd gone && rmdir ../gone && exec \"$0\" --bin bin";
+    ToolRun r = run_command({"/bin/sh", "-c", script, tool}, {}, {}, dir.path());
+    EXPECT_EQ(r.status, 1) << name << "\n" << r.output();
+    EXPECT_EQ(r.err.rfind(name + ": cannot tell where --bin 'bin' is: ", 0), 0u) << name << "\n" << r.output();
+    EXPECT_EQ(r.out, "") << name;
   }
 }
 
