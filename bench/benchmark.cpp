@@ -51,7 +51,7 @@ int parse(int argc, char** argv, Options& o) {
                  "under an address-space cap, then the accepted programs and group solutions over all their\n"
                  "tests, korvex_tl_unordered against korvex_ok_myhashtable and the stack layer's start-up cost,\n"
                  "and says whether each target is met. Exit status: 0 when every target is met, 1 when one is\n"
-                 "missed, 2 for bad usage.");
+                 "missed or it cannot run, 2 for bad usage.");
   r.whole("--runs", "N", o.runs, 1, 1000, "runs per program and test, of which the median is shown (default 3)");
   r.decimal("--cap", "S", o.cap, 0, 3600, "seconds after which a run is stopped (default 10)");
   r.decimal("--time-limit", "S", o.time_limit, 0, 3600, "the limit in seconds that verdicts are judged at (default 2)");
@@ -68,7 +68,7 @@ int parse(int argc, char** argv, Options& o) {
   if (status >= 0) return status;
   const std::string unknown = unknown_task(o.tasks);
   if (!unknown.empty()) return r.refuse(unknown);
-  return r.make_absolute(o.bin_dir, "--bin");
+  return r.resolve_folder(o.bin_dir, "--bin");
 }
 
 double median(std::vector<double> v) {
@@ -121,7 +121,7 @@ Measure measure(const Program& p, const TestCase& t, int runs, const std::string
 std::string time_text(const Measure& m) {
   char buf[32];
   if (m.capped)
-    std::snprintf(buf, sizeof buf, ">%.0f s", opt.cap);
+    std::snprintf(buf, sizeof buf, ">%g s", opt.cap);
   else
     std::snprintf(buf, sizeof buf, "%.3f s", m.seconds);
   return buf;
@@ -173,15 +173,19 @@ struct Target {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   if (int status = parse(argc, argv, opt); status >= 0) return status;
   std::vector<Target> targets;
 
   if (!opt.startup_only) {
     std::vector<TestCase> tests = generate_tests(false);
-    std::vector<std::string> tasks = opt.tasks.empty() ? TASKS : opt.tasks;
-    std::printf("benchmark: median of %d runs, cap %.0f s per run, verdicts at %.2f s, address space %ld MiB\n",
-                opt.runs, opt.cap, opt.time_limit, opt.memory_mib);
+    // In the package's order, each once, however often --task named it.
+    std::vector<std::string> tasks;
+    for (const std::string& task : TASKS)
+      if (opt.tasks.empty() || std::find(opt.tasks.begin(), opt.tasks.end(), task) != opt.tasks.end())
+        tasks.push_back(task);
+    std::printf("benchmark: median of %s, cap %g s per run, verdicts at %.2f s, address space %ld MiB\n",
+                counted(static_cast<std::size_t>(opt.runs), "run").c_str(), opt.cap, opt.time_limit, opt.memory_mib);
     std::map<std::pair<std::string, std::string>, Measure> done;  // (program, test) -> figures
     auto get = [&](const Program& p, const TestCase& t, int runs) -> Measure& {
       Measure& m = done[{p.name, t.name}];
@@ -221,7 +225,8 @@ int main(int argc, char** argv) {
     // Accepted programs on every test of their task; group solutions on every
     // test inside their limits; the test with the biggest input among them is
     // timed with every run, the others with one.
-    std::printf("\n== accepted programs over every test of their task\n");
+    std::printf("\n== accepted programs over every test of their task, group solutions over every test inside "
+                "their limits\n");
     std::printf("  %-30s %-22s %10s %-28s %12s  %s\n", "program", "biggest input", "time", "slowest test", "peak",
                 "within targets");
     for (const Program& p : catalogue()) {
@@ -317,4 +322,6 @@ int main(int argc, char** argv) {
     missed += !t.pass;
   }
   return missed ? 1 : 0;
+} catch (const std::exception& e) {
+  return thrown("benchmark", e);
 }

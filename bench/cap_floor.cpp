@@ -19,7 +19,7 @@
 // --wide-step from there on. Prints, per program, its floor and what failed
 // below it. Exit status: 0 when every program has a floor inside the sweep,
 // 1 when one still fails at the sweep's largest cap (its floor lies above the
-// sweep, or it never passes), 2 for bad usage.
+// sweep, or it never passes) or the sweep cannot run, 2 for bad usage.
 #include <unistd.h>
 
 #include <algorithm>
@@ -59,8 +59,9 @@ int parse(int argc, char** argv, Options& o) {
                  "                 [--program NAME]... [--bin DIR]",
                  "Finds, for each program with a declared stack need, the smallest address-space cap from which\n"
                  "it passes every test of its task under a hard 8 MiB stack limit. Exit status: 0 when every\n"
-                 "program has a floor inside the sweep, 1 when one fails at the sweep's largest cap, 2 for bad\n"
-                 "usage.");
+                 "program has a floor inside the sweep, 1 when one fails at the sweep's largest cap or the sweep\n"
+                 "cannot run, 2 for bad usage (an option, --to below --from, a program that declares no stack\n"
+                 "need).");
   r.whole("--from", "MIB", o.from, 1, MAX_CAP_MIB, "the sweep's first cap (default 32)");
   r.whole("--to", "MIB", o.to, 1, MAX_CAP_MIB, "the sweep's last cap (default 512)");
   r.whole("--step", "MIB", o.step, 1, MAX_CAP_MIB, "step between caps below 128 MiB (default 4)");
@@ -86,7 +87,7 @@ int parse(int argc, char** argv, Options& o) {
       return r.refuse(name + " declares no stack need, so no cap changes how it runs (the programs with one: " +
                       joined(with_need) + ")");
   if (o.jobs == 0) o.jobs = std::max(1, static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN)) / 2);
-  return r.make_absolute(o.bin_dir, "--bin");
+  return r.resolve_folder(o.bin_dir, "--bin");
 }
 
 RunOptions limits(long cap_mib, double time_cap) {
@@ -137,7 +138,7 @@ std::string sweep_text(const std::vector<long>& caps, long step, long wide_step)
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   Options opt;
   if (int status = parse(argc, argv, opt); status >= 0) return status;
   const std::map<std::string, long> needs = stack_needs(STACK_NEEDS);
@@ -253,4 +254,6 @@ int main(int argc, char** argv) {
     return 1;
   }
   return 0;
+} catch (const std::exception& e) {
+  return thrown("cap_floor", e);
 }

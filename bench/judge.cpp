@@ -4,6 +4,8 @@
 #include <atomic>
 #include <cctype>
 #include <cstdlib>
+#include <exception>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -79,12 +81,23 @@ double task_time_limit(const std::vector<double>& run_seconds, double margin, do
 
 void run_parallel(int count, int threads, const std::function<void(int)>& job) {
   std::atomic<int> next{0};
+  std::mutex lock;
+  std::exception_ptr first;  // an exception escaping a worker would end the process
   std::vector<std::thread> workers;
   for (int t = 0; t < threads; ++t)
     workers.emplace_back([&] {
-      for (int i; (i = next++) < count;) job(i);
+      for (int i; (i = next++) < count;) {
+        try {
+          job(i);
+        } catch (...) {
+          std::lock_guard<std::mutex> hold(lock);
+          if (!first) first = std::current_exception();
+          next = count;
+        }
+      }
     });
   for (auto& w : workers) w.join();
+  if (first) std::rethrow_exception(first);
 }
 
 bool first_number(const std::string& text, long long& x) {

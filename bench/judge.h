@@ -51,6 +51,8 @@ double task_time_limit(const std::vector<double>& run_seconds, double margin, do
                        double floor = MIN_TIME_LIMIT);
 
 // Runs `count` jobs on `threads` worker threads, job(i) for i in 0..count-1.
+// A job that throws stops the handing out of further jobs; once the running
+// ones have ended, the first exception is thrown again here.
 void run_parallel(int count, int threads, const std::function<void(int)>& job);
 
 // The first number of an output, for comparing single-number answers.

@@ -141,13 +141,18 @@ void OptionReader::report(const std::string& why) const {
   std::fprintf(stderr, "%s: %s\n", tool_.c_str(), why.c_str());
 }
 
-int OptionReader::make_absolute(std::string& dir, const std::string& option) const {
+int OptionReader::resolve_folder(std::string& dir, const std::string& option) const {
+  namespace fs = std::filesystem;
   std::error_code ec;
-  const std::filesystem::path p = std::filesystem::absolute(dir, ec);
+  const fs::path p = fs::absolute(dir, ec);
   if (ec) {
     report("cannot tell where " + option + " '" + dir + "' is: " + ec.message());
     return 1;
   }
+  const fs::file_status st = fs::status(p, ec);
+  if (st.type() == fs::file_type::not_found) return refuse(option + " '" + dir + "': no such folder");
+  if (ec) return refuse(option + " '" + dir + "': cannot read it: " + ec.message());
+  if (!fs::is_directory(st)) return refuse(option + " '" + dir + "': not a folder");
   dir = p.string();
   return -1;
 }
@@ -212,6 +217,11 @@ std::string joined(const std::vector<std::string>& items) {
     s += items[i];
   }
   return s;
+}
+
+int thrown(const std::string& tool, const std::exception& e) {
+  std::fprintf(stderr, "%s: %s\n", tool.c_str(), e.what());
+  return 1;
 }
 
 std::string counted(std::size_t n, const std::string& noun) {

@@ -6,6 +6,7 @@
 // name.
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <string>
 #include <vector>
@@ -54,11 +55,12 @@ class OptionReader {
   // prints "tool: why" on standard error.
   void report(const std::string& why) const;
 
-  // Makes the folder `dir`, given with `option`, absolute, for programs that
-  // start in a working folder of their own. -1 when done; else it reports
-  // why not (a relative name where the current folder is gone) and returns
-  // 1, the status to exit with.
-  int make_absolute(std::string& dir, const std::string& option) const;
+  // Checks that `dir`, given with `option`, is a folder and makes it
+  // absolute, for programs that start in a working folder of their own.
+  // -1 when done; else the status to exit with, once it has said why: 2 when
+  // there is no such folder (refused), 1 when a relative name cannot be made
+  // absolute (the current folder is gone).
+  int resolve_folder(std::string& dir, const std::string& option) const;
 
  private:
   struct Option {
@@ -77,6 +79,12 @@ class OptionReader {
   void add(Option o);
   void help() const;
 };
+
+// For a tool's main: a failure thrown while running (a folder, pipe or
+// process that cannot be made) said as "tool: why" on standard error, where
+// it would otherwise end the process without a word of its own. Returns 1,
+// the status to exit with.
+int thrown(const std::string& tool, const std::exception& e);
 
 // "a, b and c", for messages that list what is known.
 std::string joined(const std::vector<std::string>& items);

@@ -59,7 +59,9 @@ OptionReader command_line(Options& o) {
                  "Runs every program of the package on every test of its task, each in a fresh folder under its\n"
                  "task's time limit and an address-space cap, judges the outputs against the task's accepted\n"
                  "program and checks what each program is expected to show. Exit status: 0 when every\n"
-                 "expectation holds, 1 when one fails, 2 for bad usage or invalid tests.");
+                 "expectation holds, 1 when one fails or the check cannot run, 2 for bad usage (an option, a\n"
+                 "--tests folder that is missing, holds no tests or holds invalid ones, a chosen task without\n"
+                 "tests).");
   r.decimal("--margin", "X", o.margin, 0, 100,
             "each task's time limit is its slowest run that must pass times X, at least 1 s (default 2)");
   r.decimal("--time-limit", "S", o.time_limit, 0, 3600, "one fixed time limit in seconds for every task instead");
@@ -83,7 +85,7 @@ int check(const OptionReader& r, Options& o) {
   const std::string unknown = unknown_task(o.tasks);
   if (!unknown.empty()) return r.refuse(unknown);
   if (o.jobs == 0) o.jobs = std::max(1u, std::thread::hardware_concurrency() / 2);
-  return r.make_absolute(o.bin_dir, "--bin");
+  return r.resolve_folder(o.bin_dir, "--bin");
 }
 
 std::string counts_text(const std::string& task, const std::string& input) {
@@ -126,7 +128,7 @@ struct Failure {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   Options opt;
   OptionReader r = command_line(opt);
   if (int status = r.parse(argc, argv); status >= 0) return status;
@@ -412,6 +414,14 @@ int main(int argc, char** argv) {
         case Role::Reference:
           if (j.verdict != Verdict::OK)
             fail("accepted program not OK" + at + (j.error.empty() ? "" : ": " + j.error.substr(0, 200)));
+          else if (!have_answer[t]) {
+            // OK only when re-timed: the run the answers come from was cut
+            // short, and nothing else was judged on this test.
+            char cap[32];
+            std::snprintf(cap, sizeof cap, "%g", opt.reference_cap);
+            fail("accepted program gave no answer in the run that sets the limits on " + tests[t].name +
+                 " (stopped at --reference-cap " + cap + " s), so no other program was judged there");
+          }
           break;
         case Role::Group: {
           bool inside = prog.inside(input_counts(prog.task, tests[t].input));
@@ -479,4 +489,6 @@ int main(int argc, char** argv) {
   std::printf("%zu expectation(s) failed:\n", failures.size());
   for (const Failure& f : failures) std::printf("  FAILED %s: %s\n", f.program.c_str(), f.text.c_str());
   return 1;
+} catch (const std::exception& e) {
+  return thrown("package_check", e);
 }

@@ -33,13 +33,15 @@ RunResult run_measured(const std::string& program_path, const std::string& task,
   const std::string err_path = base + "/stderr";
 
   int fds[2];
-  if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+  if (pipe2(fds, O_CLOEXEC) != 0)
+    throw std::runtime_error("cannot make a pipe to the launcher: " + std::string(std::strerror(errno)));
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
   std::string as = std::to_string(limits.address_space);
+  // Every digit that counts: a limit rounded to 0 would mean none.
   char tl[32];
-  std::snprintf(tl, sizeof tl, "%.3f", limits.time_limit);
+  std::snprintf(tl, sizeof tl, "%.9g", limits.time_limit);
   std::vector<std::string> args = {LAUNCHER, program_path, work, err_path, as, tl};
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());

@@ -390,7 +390,7 @@ int check(const OptionReader& r, Options& o) {
   if (unknown.empty()) unknown = unknown_program(o.programs);
   if (!unknown.empty()) return r.refuse(unknown);
   if (o.jobs == 0) o.jobs = std::max(1, static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN)) / 2);
-  return r.make_absolute(o.bin_dir, "--bin");
+  return r.resolve_folder(o.bin_dir, "--bin");
 }
 
 template <class T>

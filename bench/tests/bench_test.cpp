@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <set>
+#include <stdexcept>
+#include <thread>
 
 #include "catalogue.h"
 #include "judge.h"
@@ -180,4 +184,29 @@ TEST(PackageTimeLimit, IsTheSlowestRunThatMustPassTimesTheMarginAboveTheFloor) {
         << c.runs.size() << " runs, margin " << c.margin << ", fixed " << c.fixed;
   EXPECT_DOUBLE_EQ(task_time_limit({0.1}, 2.0, 0, 0.5), 0.5);
   EXPECT_DOUBLE_EQ(task_time_limit({0.3}, 2.0, 0, 0.5), 0.6);
+}
+
+// A job that throws would end the process from its worker thread; instead
+// the jobs not yet handed out are dropped and the exception reaches the
+// caller once the running ones have ended.
+TEST(PackageParallel, AJobThatThrowsReachesTheCaller) {
+  std::atomic<int> ran{0}, running{0};
+  const int count = 10000;
+  try {
+    run_parallel(count, 4, [&](int i) {
+      ++running;
+      ++ran;
+      if (i == 3) {
+        --running;
+        throw std::runtime_error("job 3");
+      }
+      std::this_thread::sleep_for(std::chrono::microseconds(100));
+      --running;
+    });
+    ADD_FAILURE() << "nothing thrown";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "job 3");
+  }
+  EXPECT_EQ(running, 0);  // every job handed out had ended
+  EXPECT_LT(ran, count);
 }

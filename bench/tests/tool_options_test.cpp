@@ -64,7 +64,8 @@ TEST(ToolOptions, RefuseWhatTheyCannotDoAndSayWhy) {
     const char* tool;
     // Split on spaces; '' is an empty argument, BIN the stand-ins' folder,
     // PATHS a folder of one paths test, MISSING a folder that is not there,
-    // LONG a name longer than the system takes.
+    // FILE a file, LONG a name longer than the system takes, SLOW a folder
+    // whose sum_qx_ok answers after 0.2 s.
     std::string args;
     int status;
     // On standard error for status 2, on standard output for 0, on either for 1.
@@ -89,6 +90,8 @@ TEST(ToolOptions, RefuseWhatTheyCannotDoAndSayWhy) {
       {STACK_NEED_PROGRAM, "--bin ''", 2, "--bin '': must not be empty"},
       {BENCHMARK_PROGRAM, "--bin ''", 2, "--bin '': must not be empty"},
       {CAP_FLOOR_PROGRAM, "--bin ''", 2, "--bin '': must not be empty"},
+      {BENCHMARK_PROGRAM, "--bin MISSING", 2, "no such folder"},
+      {CAP_FLOOR_PROGRAM, "--bin FILE", 2, "not a folder"},
       {PACKAGE_CHECK_PROGRAM, "--fast --task sum --tests ''", 2, "--tests '': must not be empty"},
       {MAKE_TESTS_PROGRAM, "''", 2, "DIR '': must not be empty"},
       {MAKE_TESTS_PROGRAM, "'' --fast", 2, "DIR '': must not be empty"},
@@ -130,6 +133,10 @@ TEST(ToolOptions, RefuseWhatTheyCannotDoAndSayWhy) {
       // A failure while running is the tool's too, and says so.
       {MAKE_TESTS_PROGRAM, "/dev/null/tests --fast", 1, "make_tests: cannot create /dev/null/tests/"},
       {MAKE_TESTS_PROGRAM, "LONG --fast", 1, "make_tests: cannot create "},
+      // A cap, however short, stops the runs that set the limits; the check
+      // then fails, since nothing else could be judged.
+      {PACKAGE_CHECK_PROGRAM, "--fast --task sum --reference-cap 0.0004 --bin SLOW", 1,
+       "accepted program gave no answer in the run that sets the limits on 01_single (stopped at --reference-cap 0.0004 s)"},
       // Help, on standard output.
       {PACKAGE_CHECK_PROGRAM, "--help", 0, "--reference-cap S"},
       {STACK_NEED_PROGRAM, "-h", 0, "--program NAME"},
@@ -149,9 +156,11 @@ TEST(ToolOptions, RefuseWhatTheyCannotDoAndSayWhy) {
       {CAP_FLOOR_PROGRAM, "--program paths_lifting --from 32 --to 42 --bin BIN", 0,
        "cap floor: 1 program at caps 32 to 40 MiB in steps of 4 ("},
   };
+  const TempDir slow("tool-options-slow-");
+  write_script(slow.path() + "/sum_qx_ok", "sleep 0.2; echo 0 > sum.out\n");
   const std::map<std::string, std::string> stands_for = {
       {"''", ""}, {"BIN", bin.dir()}, {"PATHS", paths_only.path()}, {"MISSING", paths_only.path() + "/missing"},
-      {"LONG", std::string(5000, 'a')}};
+      {"LONG", std::string(5000, 'a')}, {"FILE", bin.dir() + "/sum_qx_ok"}, {"SLOW", slow.path()}};
   for (const Row& row : rows) {
     std::vector<std::string> argv = {row.tool};
     std::istringstream in(row.args);
@@ -177,17 +186,40 @@ TEST(ToolOptions, RefuseWhatTheyCannotDoAndSayWhy) {
   }
 }
 
-// A relative --bin where the current folder is gone cannot be made absolute
-// for the runs, which start elsewhere: said, not thrown.
-TEST(ToolOptions, RelativeBinWithoutACurrentFolder) {
+// A failure while running, where a tool once threw and ended without a word
+// of its own: no temporary folder can be made, or a relative --bin cannot be
+// made absolute because the current folder is gone. Said, with exit status 1.
+TEST(ToolOptions, FailuresWhileRunningAreSaidNotThrown) {
+  const StandIns bin;
   const TempDir dir("tool-options-gone-");
-  for (std::string tool : {PACKAGE_CHECK_PROGRAM, STACK_NEED_PROGRAM, BENCHMARK_PROGRAM, CAP_FLOOR_PROGRAM}) {
-    const std::string name = std::filesystem::path(tool).filename().string();
-    const std::string script = "mkdir gone && cd gone && rmdir ../gone && exec \"$0\" --bin bin";
-    ToolRun r = run_command({"/bin/sh", "-c", script, tool}, {}, {}, dir.path());
-    EXPECT_EQ(r.status, 1) << name << "\n" << r.output();
-    EXPECT_EQ(r.err.rfind(name + ": cannot tell where --bin 'bin' is: ", 0), 0u) << name << "\n" << r.output();
-    EXPECT_EQ(r.out, "") << name;
+  const std::string no_tmp = "TMPDIR=" + dir.path() + "/missing";
+  struct Row {
+    const char* tool;
+    std::string args;  // BIN stands for the stand-ins' folder
+    bool gone;         // run in a current folder that has been removed, else with no_tmp
+    std::string says;  // how standard error starts, after the tool's name
+  } rows[] = {
+      {PACKAGE_CHECK_PROGRAM, "--fast --task sum --bin BIN", false, "cannot make a temporary folder "},
+      {BENCHMARK_PROGRAM, "--task sum --runs 1 --bin BIN", false, "cannot make a temporary folder "},
+      {CAP_FLOOR_PROGRAM, "--program paths_lifting --from 32 --to 32 --bin BIN", false, "cannot make a temporary folder "},
+      {PACKAGE_CHECK_PROGRAM, "--bin bin", true, "cannot tell where --bin 'bin' is: "},
+      {STACK_NEED_PROGRAM, "--bin bin", true, "cannot tell where --bin 'bin' is: "},
+      {BENCHMARK_PROGRAM, "--bin bin", true, "cannot tell where --bin 'bin' is: "},
+      {CAP_FLOOR_PROGRAM, "--bin bin", true, "cannot tell where --bin 'bin' is: "},
+  };
+  for (const Row& row : rows) {
+    const std::string name = std::filesystem::path(row.tool).filename().string();
+    const std::string label = name + " " + row.args + (row.gone ? " (current folder gone)" : " (" + no_tmp + ")");
+    std::vector<std::string> argv = {"/bin/sh", "-c",
+                                     row.gone ? "mkdir gone && cd gone && rmdir ../gone && exec \"$@\"" : "exec \"$@\"",
+                                     "sh", row.tool};
+    std::istringstream in(row.args);
+    for (std::string a; in >> a;) argv.push_back(a == "BIN" ? bin.dir() : a);
+    ToolRun r = run_command(argv, {}, row.gone ? std::vector<std::string>{} : std::vector<std::string>{no_tmp},
+                            dir.path());
+    EXPECT_EQ(r.status, 1) << label << "\n" << r.output();
+    EXPECT_NE(r.err.find(name + ": " + row.says), std::string::npos) << label << "\n" << r.output();
+    EXPECT_EQ(r.err.find("terminate"), std::string::npos) << label << "\n" << r.err;
   }
 }
 

@@ -41,7 +41,8 @@ std::string make_temp_dir(const std::string& prefix) {
   std::string pattern = std::string(base && *base ? base : "/tmp") + "/" + prefix + "XXXXXX";
   std::vector<char> buf(pattern.begin(), pattern.end());
   buf.push_back('\0');
-  if (!mkdtemp(buf.data())) throw std::runtime_error("mkdtemp failed: " + std::string(std::strerror(errno)));
+  if (!mkdtemp(buf.data()))
+    throw std::runtime_error("cannot make a temporary folder " + pattern + ": " + std::string(std::strerror(errno)));
   return buf.data();
 }
 
@@ -73,7 +74,7 @@ RunResult run_program(const std::string& program, const std::string& task, const
 
   auto started = std::chrono::steady_clock::now();
   pid_t pid = fork();
-  if (pid < 0) throw std::runtime_error("fork failed");
+  if (pid < 0) throw std::runtime_error("fork failed: " + std::string(std::strerror(errno)));
   if (pid == 0) {
     if (chdir(work.c_str()) != 0) _exit(127);
     int null_fd = open("/dev/null", O_RDWR);
@@ -101,7 +102,7 @@ RunResult run_program(const std::string& program, const std::string& task, const
   for (;;) {
     pid_t done = wait4(pid, &status, options.time_limit > 0 ? WNOHANG : 0, &usage);
     if (done == pid) break;
-    if (done < 0 && errno != EINTR) throw std::runtime_error("wait failed");
+    if (done < 0 && errno != EINTR) throw std::runtime_error("wait failed: " + std::string(std::strerror(errno)));
     if (options.time_limit > 0) {
       double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
       if (elapsed > options.time_limit && !result.timed_out) {
