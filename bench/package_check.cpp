@@ -418,9 +418,9 @@ int main(int argc, char** argv) try {
             // OK only when re-timed: the run the answers come from was cut
             // short, and nothing else was judged on this test.
             char cap[32];
-            std::snprintf(cap, sizeof cap, "%g", opt.reference_cap);
+            std::snprintf(cap, sizeof cap, "%g", setting_opt.time_limit);
             fail("accepted program gave no answer in the run that sets the limits on " + tests[t].name +
-                 " (stopped at --reference-cap " + cap + " s), so no other program was judged there");
+                 " (stopped at its cap, " + cap + " s), so no other program was judged there");
           }
           break;
         case Role::Group: {

@@ -136,7 +136,7 @@ TEST(ToolOptions, RefuseWhatTheyCannotDoAndSayWhy) {
       // A cap, however short, stops the runs that set the limits; the check
       // then fails, since nothing else could be judged.
       {PACKAGE_CHECK_PROGRAM, "--fast --task sum --reference-cap 0.0004 --bin SLOW", 1,
-       "accepted program gave no answer in the run that sets the limits on 01_single (stopped at --reference-cap 0.0004 s)"},
+       "accepted program gave no answer in the run that sets the limits on 01_single (stopped at its cap, 0.0004 s)"},
       // Help, on standard output.
       {PACKAGE_CHECK_PROGRAM, "--help", 0, "--reference-cap S"},
       {STACK_NEED_PROGRAM, "-h", 0, "--program NAME"},
@@ -155,6 +155,8 @@ TEST(ToolOptions, RefuseWhatTheyCannotDoAndSayWhy) {
       {CAP_FLOOR_PROGRAM, "--program paths_lifting --from 32 --to 36 --bin BIN", 0, "passes from the first cap"},
       {CAP_FLOOR_PROGRAM, "--program paths_lifting --from 32 --to 42 --bin BIN", 0,
        "cap floor: 1 program at caps 32 to 40 MiB in steps of 4 ("},
+      {CAP_FLOOR_PROGRAM, "--program paths_lifting --from 120 --to 160 --bin BIN", 0,
+       "cap floor: 1 program at caps 120 to 160 MiB in steps of 4, then of 16 from 128 ("},
   };
   const TempDir slow("tool-options-slow-");
   write_script(slow.path() + "/sum_qx_ok", "sleep 0.2; echo 0 > sum.out\n");
