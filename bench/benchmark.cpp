@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +23,7 @@
 #include "judge.h"
 #include "options.h"
 #include "runner.h"
+#include "stop_signal.h"
 #include "test_set.h"
 
 extern char** environ;
@@ -51,7 +53,10 @@ int parse(int argc, char** argv, Options& o) {
                  "under an address-space cap, then the accepted programs and group solutions over all their\n"
                  "tests, korvex_tl_unordered against korvex_ok_myhashtable and the stack layer's start-up cost,\n"
                  "and says whether each target is met. Exit status: 0 when every target is met, 1 when one is\n"
-                 "missed or it cannot run, 2 for bad usage.");
+                 "missed or it cannot run, 2 for bad usage (an option, --cap below --time-limit), 3 when the\n"
+                 "memory cap lies above the hard limit (ulimit -v) and cannot be set. Stopped by SIGINT\n"
+                 "(Ctrl-C), SIGTERM or SIGHUP, it ends the run in flight, removes its folder and ends by that\n"
+                 "signal (status 128 + its number, 130 for Ctrl-C).");
   r.whole("--runs", "N", o.runs, 1, 1000, "runs per program and test, of which the median is shown (default 3)");
   r.decimal("--cap", "S", o.cap, 0, 3600, "seconds after which a run is stopped (default 10)");
   r.decimal("--time-limit", "S", o.time_limit, 0, 3600, "the limit in seconds that verdicts are judged at (default 2)");
@@ -68,7 +73,22 @@ int parse(int argc, char** argv, Options& o) {
   if (status >= 0) return status;
   const std::string unknown = unknown_task(o.tasks);
   if (!unknown.empty()) return r.refuse(unknown);
-  return r.resolve_folder(o.bin_dir, "--bin");
+  // A run stopped before the limit says nothing of the limit.
+  if (o.cap < o.time_limit) {
+    char why[160];
+    std::snprintf(why, sizeof why, "--cap %g lies below --time-limit %g: a run stopped at %g s says nothing of a %g s limit",
+                  o.cap, o.time_limit, o.cap, o.time_limit);
+    return r.refuse(why);
+  }
+  if (int status = r.resolve_folder(o.bin_dir, "--bin"); status >= 0) return status;
+  // The start-up probes alone run with no cap.
+  const std::string cap_refused =
+      o.startup_only ? "" : limit_refused(RLIMIT_AS, static_cast<unsigned long long>(o.memory_mib) << 20, "memory cap");
+  if (!cap_refused.empty()) {
+    r.report(cap_refused);
+    return 3;
+  }
+  return -1;
 }
 
 double median(std::vector<double> v) {
@@ -83,6 +103,7 @@ struct Measure {
   bool capped = false;  // a run was still going at the cap
   long peak_kib = 0;    // largest over the runs
   Verdict verdict = Verdict::NA;  // judged at the time limit against the accepted answer
+  std::string why;                // what the verdict alone does not say
   std::string output;
 };
 
@@ -103,6 +124,7 @@ Measure measure(const Program& p, const TestCase& t, int runs, const std::string
     Judged j = judge(run, expected, opt.time_limit, o.address_space);
     if (r == 0) {
       m.verdict = j.verdict;
+      m.why = j.why;
       m.output = run.output;
     }
     if (run.timed_out) {
@@ -127,6 +149,11 @@ std::string time_text(const Measure& m) {
   return buf;
 }
 
+// "ML (cannot be loaded under the 256 MiB cap)", or the verdict alone.
+std::string verdict_text(const Measure& m) {
+  return std::string(verdict_name(m.verdict)) + (m.why.empty() ? "" : " (" + m.why + ")");
+}
+
 std::string ratio_text(const Measure& m, const Measure& ref) {
   char buf[32];
   if (ref.seconds <= 0) return "-";
@@ -145,9 +172,11 @@ double spawn_once(const char* path) {
   auto start = std::chrono::steady_clock::now();
   pid_t pid;
   char* const args[] = {const_cast<char*>(path), nullptr};
+  throw_if_stopped();
   if (posix_spawn(&pid, path, nullptr, nullptr, args, environ) != 0) return -1;
   int status = 0;
-  waitpid(pid, &status, 0);
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
   return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
 }
 
@@ -171,20 +200,15 @@ struct Target {
   std::string text;
 };
 
-}  // namespace
-
-int main(int argc, char** argv) try {
+int run_benchmark(int argc, char** argv) {
   if (int status = parse(argc, argv, opt); status >= 0) return status;
   std::vector<Target> targets;
 
   if (!opt.startup_only) {
     std::vector<TestCase> tests = generate_tests(false);
-    // In the package's order, each once, however often --task named it.
-    std::vector<std::string> tasks;
-    for (const std::string& task : TASKS)
-      if (opt.tasks.empty() || std::find(opt.tasks.begin(), opt.tasks.end(), task) != opt.tasks.end())
-        tasks.push_back(task);
-    std::printf("benchmark: median of %s, cap %g s per run, verdicts at %.2f s, address space %ld MiB\n",
+    const std::vector<std::string> tasks = chosen_tasks(opt.tasks);
+    std::printf("benchmark: %s %s, median of %s, cap %g s per run, verdicts at %.2f s, address space %ld MiB\n",
+                tasks.size() == 1 ? "task" : "tasks", joined(tasks).c_str(),
                 counted(static_cast<std::size_t>(opt.runs), "run").c_str(), opt.cap, opt.time_limit, opt.memory_mib);
     std::map<std::pair<std::string, std::string>, Measure> done;  // (program, test) -> figures
     auto get = [&](const Program& p, const TestCase& t, int runs) -> Measure& {
@@ -216,7 +240,7 @@ int main(int argc, char** argv) try {
         for (const Program* p : progs) {
           const Measure& m = get(*p, t, opt.runs);
           std::printf("  %-30s %-8s %10s %12s %8s  %s\n", p->name.c_str(), role_name(p->role), time_text(m).c_str(),
-                      mib(m.peak_kib).c_str(), ratio_text(m, r).c_str(), verdict_name(m.verdict));
+                      mib(m.peak_kib).c_str(), ratio_text(m, r).c_str(), verdict_text(m).c_str());
           std::fflush(stdout);
         }
       }
@@ -281,7 +305,7 @@ int main(int argc, char** argv) try {
         const Measure& a = get(*ok, t, opt.runs);
         const Measure& b = get(*tl, t, opt.runs);
         std::printf("  %-26s ok %10s   tl %10s %s   ratio %s\n", t.name.c_str(), time_text(a).c_str(),
-                    time_text(b).c_str(), verdict_name(b.verdict), ratio_text(b, a).c_str());
+                    time_text(b).c_str(), verdict_text(b).c_str(), ratio_text(b, a).c_str());
         // Stopped at the memory cap before the time limit came: rejected all the same.
         if (b.capped || b.seconds > opt.time_limit || b.verdict == Verdict::ML)
           over = true, worst = t.name + (b.verdict == Verdict::ML ? " (ML)" : "");
@@ -322,6 +346,8 @@ int main(int argc, char** argv) try {
     missed += !t.pass;
   }
   return missed ? 1 : 0;
-} catch (const std::exception& e) {
-  return thrown("benchmark", e);
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return run_tool("benchmark", argc, argv, run_benchmark); }

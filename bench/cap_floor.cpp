@@ -19,7 +19,11 @@
 // --wide-step from there on. Prints, per program, its floor and what failed
 // below it. Exit status: 0 when every program has a floor inside the sweep,
 // 1 when one still fails at the sweep's largest cap (its floor lies above the
-// sweep, or it never passes) or the sweep cannot run, 2 for bad usage.
+// sweep, or it never passes) or the sweep cannot run, 2 for bad usage, 3
+// when the sweep's largest cap or the 8 MiB stack limit lies above a hard
+// limit this process may set; stopped by SIGINT, SIGTERM or SIGHUP, it ends
+// its runs, removes their folders and ends by that signal.
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -61,7 +65,10 @@ int parse(int argc, char** argv, Options& o) {
                  "it passes every test of its task under a hard 8 MiB stack limit. Exit status: 0 when every\n"
                  "program has a floor inside the sweep, 1 when one fails at the sweep's largest cap or the sweep\n"
                  "cannot run, 2 for bad usage (an option, --to below --from, a program that declares no stack\n"
-                 "need).");
+                 "need), 3 when the sweep's largest cap or the 8 MiB stack limit lies above a hard limit\n"
+                 "(ulimit -v, ulimit -Hs) and cannot be set. Stopped by SIGINT (Ctrl-C), SIGTERM or SIGHUP, it\n"
+                 "ends the runs in flight, removes their folders and ends by that signal (status 128 + its\n"
+                 "number, 130 for Ctrl-C).");
   r.whole("--from", "MIB", o.from, 1, MAX_CAP_MIB, "the sweep's first cap (default 32)");
   r.whole("--to", "MIB", o.to, 1, MAX_CAP_MIB, "the sweep's last cap (default 512)");
   r.whole("--step", "MIB", o.step, 1, MAX_CAP_MIB, "step between caps below 128 MiB (default 4)");
@@ -104,6 +111,7 @@ RunOptions limits(long cap_mib, double time_cap) {
 std::string how(const RunResult& r) {
   if (r.timed_out) return "running";
   if (r.exited) return r.exit_code == 0 ? "answered" : "exit " + std::to_string(r.exit_code);
+  if (r.not_loaded) return "ML, cannot be loaded under the cap";
   if (r.error.find("bad_alloc") != std::string::npos) return "std::bad_alloc";
   if (r.signal == 11) return "SIGSEGV";
   return "signal " + std::to_string(r.signal);
@@ -136,11 +144,18 @@ std::string sweep_text(const std::vector<long>& caps, long step, long wide_step)
   return s;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) try {
+int find_floors(int argc, char** argv) {
   Options opt;
   if (int status = parse(argc, argv, opt); status >= 0) return status;
+  std::vector<long> caps;
+  for (long c = opt.from; c <= opt.to; c += c < 128 ? opt.step : opt.wide_step) caps.push_back(c);
+  // Every cap of the sweep, and the stack limit, as the header says, or none.
+  std::string refused = limit_refused(RLIMIT_AS, static_cast<unsigned long long>(caps.back()) * MIB, "memory cap");
+  if (refused.empty()) refused = limit_refused(RLIMIT_STACK, 8 * MIB, "stack limit");
+  if (!refused.empty()) {
+    std::fprintf(stderr, "cap_floor: %s\n", refused.c_str());
+    return 3;
+  }
   const std::map<std::string, long> needs = stack_needs(STACK_NEEDS);
   const std::vector<TestCase> tests = generate_tests(false);
   const std::vector<Program>& programs = catalogue();
@@ -163,8 +178,6 @@ int main(int argc, char** argv) try {
         s.tests.push_back(t);
     subjects.push_back(s);
   }
-  std::vector<long> caps;
-  for (long c = opt.from; c <= opt.to; c += c < 128 ? opt.step : opt.wide_step) caps.push_back(c);
 
   // The answers: the accepted program's, with no cap; the endpoint-only
   // program's own, with no cap.
@@ -254,6 +267,8 @@ int main(int argc, char** argv) try {
     return 1;
   }
   return 0;
-} catch (const std::exception& e) {
-  return thrown("cap_floor", e);
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return run_tool("cap_floor", argc, argv, find_floors); }

@@ -130,3 +130,10 @@ std::string unknown_program(const std::vector<std::string>& names) {
   }
   return "";
 }
+
+std::vector<std::string> chosen_tasks(const std::vector<std::string>& named) {
+  std::vector<std::string> tasks;
+  for (const std::string& task : TASKS)
+    if (named.empty() || std::find(named.begin(), named.end(), task) != named.end()) tasks.push_back(task);
+  return tasks;
+}

@@ -37,6 +37,10 @@ const char* role_name(Role role);
 std::string unknown_task(const std::vector<std::string>& names);
 std::string unknown_program(const std::vector<std::string>& names);
 
+// The tasks a tool runs: those named (every task when none is), in the
+// package's order, each once however often it was named.
+std::vector<std::string> chosen_tasks(const std::vector<std::string>& named);
+
 // The stack needs in MiB that the build declares, per program, from its list
 // of "name=MiB" separated by commas.
 std::map<std::string, long> stack_needs(const std::string& declared);

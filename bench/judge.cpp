@@ -51,7 +51,10 @@ Judged judge(const RunResult& run, const std::string* expected, double time_limi
   j.peak_kib = run.peak_kib;
   j.output = run.output;
   j.error = run.error;
-  if (run.timed_out || run.seconds > time_limit) {
+  if (run.not_loaded) {
+    j.verdict = Verdict::ML;
+    j.why = address_space ? not_loaded_text(address_space) : "cannot be loaded";
+  } else if (run.timed_out || run.seconds > time_limit) {
     j.verdict = Verdict::TL;
   } else if (run.exited) {
     // No output file is no answer, even where the answer is empty.

@@ -13,7 +13,7 @@ enum class Verdict {
   WA,  // exit 0 within the limit, other tokens or no output file
   TL,  // still running at the limit (killed)
   AS,  // stopped by a failed assertion
-  ML,  // stopped because memory could not be had under the address-space cap
+  ML,  // stopped because memory could not be had under the address-space cap, or not loadable under it
   RE,  // any other abnormal end or non-zero exit status
   NA,  // no expected answer to compare with (the accepted program failed)
 };
@@ -26,6 +26,7 @@ struct Judged {
   long peak_kib = 0;
   std::string output;
   std::string error;  // standard error, for assertion texts
+  std::string why;    // what a verdict alone does not say ("cannot be loaded under the 128 MiB cap"), else ""
 };
 
 // Whitespace-separated tokens equal one by one.
@@ -34,7 +35,9 @@ bool same_tokens(const std::string& a, const std::string& b);
 // expected == nullptr: exit 0 within the limit with an output file counts as
 // OK (used for the accepted program itself). address_space: the cap the run had, in bytes (0
 // for none); an abnormal end that had used most of it counts as ML, however
-// the runtime reported the failed allocation.
+// the runtime reported the failed allocation, and so does a program that
+// could not even be loaded under it (RunResult::not_loaded), which says so
+// in `why`.
 Judged judge(const RunResult& run, const std::string* expected, double time_limit,
              unsigned long long address_space = 0);
 

@@ -1,12 +1,17 @@
 #include "options.h"
 
+#include <sys/resource.h>
+
 #include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <utility>
+
+#include "stop_signal.h"
 
 namespace {
 
@@ -226,4 +231,37 @@ int thrown(const std::string& tool, const std::exception& e) {
 
 std::string counted(std::size_t n, const std::string& noun) {
   return std::to_string(n) + " " + noun + (n == 1 ? "" : "s");
+}
+
+int run_tool(const std::string& tool, int argc, char** argv, int (*body)(int, char**)) {
+  catch_stop_signals();
+  int status = 1;
+  try {
+    status = body(argc, argv);
+  } catch (const RunStopped& stopped) {
+    end_stopped(tool, stopped.signal);
+  } catch (const std::exception& e) {
+    status = thrown(tool, e);
+  }
+  // A stop that came after the last run still must not end as a success.
+  if (int sig = stop_signal()) end_stopped(tool, sig);
+  return status;
+}
+
+namespace {
+
+// Whole MiB, rounded down, or KiB below one MiB.
+std::string size_text(unsigned long long bytes) {
+  if (bytes >= (1ull << 20)) return std::to_string(bytes >> 20) + " MiB";
+  return std::to_string(bytes >> 10) + " KiB";
+}
+
+}  // namespace
+
+std::string limit_refused(int resource, unsigned long long bytes, const std::string& what) {
+  rlimit lim{};
+  if (getrlimit(resource, &lim) != 0) return "cannot read the hard limit for the " + what + ": " + std::strerror(errno);
+  if (lim.rlim_max == RLIM_INFINITY || lim.rlim_max >= bytes) return "";
+  return "cannot set the " + size_text(bytes) + " " + what + ": the hard limit is " +
+         size_text(static_cast<unsigned long long>(lim.rlim_max));
 }

@@ -80,6 +80,18 @@ class OptionReader {
   void help() const;
 };
 
+// A tool's main: runs `body`, says a failure thrown while running as
+// thrown() does, and where SIGINT, SIGTERM or SIGHUP stopped the tool (see
+// stop_signal.h), says "tool: stopped by SIGINT" once every run has unwound
+// and ends as that signal ends a process, never with status 0.
+int run_tool(const std::string& tool, int argc, char** argv, int (*body)(int, char**));
+
+// Empty when this process can give its runs a limit of `bytes` on
+// `resource`, else why not, for the tools to refuse with before anything
+// runs: "cannot set the 256 MiB memory cap: the hard limit is 97 MiB". No
+// process may raise a limit above its hard limit.
+std::string limit_refused(int resource, unsigned long long bytes, const std::string& what);
+
 // For a tool's main: a failure thrown while running (a folder, pipe or
 // process that cannot be made) said as "tool: why" on standard error, where
 // it would otherwise end the process without a word of its own. Returns 1,

@@ -18,7 +18,10 @@
 // inside their limits that give the accepted answer), unless --time-limit
 // fixes one for all.
 // Exits 0 when every expectation holds, 1 when one fails, 2 on bad usage,
-// invalid tests or a chosen task without tests.
+// invalid tests or a chosen task without tests, 3 when the memory cap lies
+// above the hard limit this process may set; stopped by SIGINT, SIGTERM or
+// SIGHUP, it ends its runs, removes their folders and ends by that signal.
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -61,7 +64,9 @@ OptionReader command_line(Options& o) {
                  "program and checks what each program is expected to show. Exit status: 0 when every\n"
                  "expectation holds, 1 when one fails or the check cannot run, 2 for bad usage (an option, a\n"
                  "--tests folder that is missing, holds no tests or holds invalid ones, a chosen task without\n"
-                 "tests).");
+                 "tests), 3 when the memory cap lies above the hard limit (ulimit -v) and cannot be set.\n"
+                 "Stopped by SIGINT (Ctrl-C), SIGTERM or SIGHUP, it ends the runs in flight, removes their\n"
+                 "folders and ends by that signal (status 128 + its number, 130 for Ctrl-C).");
   r.decimal("--margin", "X", o.margin, 0, 100,
             "each task's time limit is its slowest run that must pass times X, at least 1 s (default 2)");
   r.decimal("--time-limit", "S", o.time_limit, 0, 3600, "one fixed time limit in seconds for every task instead");
@@ -121,18 +126,29 @@ std::string verdicts_text(const std::map<Verdict, int>& seen) {
   return s;
 }
 
+// Why a program meant to be wrong somewhere was not: "right on every
+// test", or its verdicts where it was not judged right everywhere either.
+std::string never_wrong(const std::map<Verdict, int>& seen) {
+  if (seen.size() == 1 && seen.begin()->first == Verdict::OK) return "right on every test";
+  return "never WA: " + verdicts_text(seen);
+}
+
 struct Failure {
   std::string program;
   std::string text;
 };
 
-}  // namespace
-
-int main(int argc, char** argv) try {
+int check_package(int argc, char** argv) {
   Options opt;
   OptionReader r = command_line(opt);
   if (int status = r.parse(argc, argv); status >= 0) return status;
   if (int status = check(r, opt); status >= 0) return status;
+  const std::string cap_refused =
+      limit_refused(RLIMIT_AS, static_cast<unsigned long long>(opt.memory_mib) << 20, "memory cap");
+  if (!cap_refused.empty()) {
+    r.report(cap_refused);
+    return 3;
+  }
 
   std::vector<TestCase> tests;
   if (!r.given("--tests")) {
@@ -142,12 +158,12 @@ int main(int argc, char** argv) try {
     tests = read_tests(opt.tests_dir, error);
     if (!error.empty()) return r.refuse("--tests '" + opt.tests_dir + "': " + error);
   }
-  if (!opt.tasks.empty())
-    tests.erase(std::remove_if(tests.begin(), tests.end(),
-                               [&](const TestCase& t) {
-                                 return std::find(opt.tasks.begin(), opt.tasks.end(), t.task) == opt.tasks.end();
-                               }),
-                tests.end());
+  const std::vector<std::string> chosen = chosen_tasks(opt.tasks);
+  tests.erase(std::remove_if(tests.begin(), tests.end(),
+                             [&](const TestCase& t) {
+                               return std::find(chosen.begin(), chosen.end(), t.task) == chosen.end();
+                             }),
+              tests.end());
   // Every test outside its limits is named; the last one with the usage.
   std::vector<std::string> invalid;
   for (const TestCase& t : tests) {
@@ -160,16 +176,12 @@ int main(int argc, char** argv) try {
   }
 
   std::vector<std::string> tasks;
-  for (const std::string& task : TASKS)
-    for (const TestCase& t : tests)
-      if (t.task == task) {
-        tasks.push_back(task);
-        break;
-      }
-  // A chosen task without tests would pass on nothing.
-  for (const std::string& task : opt.tasks)
-    if (std::find(tasks.begin(), tasks.end(), task) == tasks.end())
+  for (const std::string& task : chosen) {
+    if (std::any_of(tests.begin(), tests.end(), [&](const TestCase& t) { return t.task == task; }))
+      tasks.push_back(task);
+    else if (!opt.tasks.empty())  // a chosen task without tests would pass on nothing
       return r.refuse("no tests of task " + task + (opt.tests_dir.empty() ? "" : " under " + opt.tests_dir));
+  }
 
   std::vector<Failure> failures;
   const std::vector<Program>& programs = catalogue();
@@ -368,18 +380,22 @@ int main(int argc, char** argv) try {
       std::map<std::string, int> count;
       double slowest = 0;
       long peak = 0;
+      std::vector<std::string> whys;  // what the verdicts do not say, once each
       for (std::size_t t : tt) {
         const Judged& j = result[t][p];
         if (j.verdict == Verdict::NA) continue;
         ++count[verdict_name(j.verdict)];
         slowest = std::max(slowest, j.seconds);
         peak = std::max(peak, j.peak_kib);
+        if (!j.why.empty() && std::find(whys.begin(), whys.end(), j.why) == whys.end()) whys.push_back(j.why);
       }
       std::string s;
       for (const char* v : {"OK", "WA", "TL", "AS", "ML", "RE"})
         if (count.count(v)) s += std::string(v) + " " + std::to_string(count[v]) + "  ";
-      std::printf("  %-30s %-8s %s %.2f s, %.1f MiB\n", programs[p].name.c_str(), role_name(programs[p].role),
-                  s.c_str(), slowest, static_cast<double>(peak) / 1024.0);
+      std::string notes;
+      for (const std::string& why : whys) notes += "; " + why;
+      std::printf("  %-30s %-8s %s %.2f s, %.1f MiB%s\n", programs[p].name.c_str(), role_name(programs[p].role),
+                  s.c_str(), slowest, static_cast<double>(peak) / 1024.0, notes.c_str());
     }
   }
 
@@ -401,7 +417,7 @@ int main(int argc, char** argv) try {
       const Judged& j = result[t][p];
       if (j.verdict == Verdict::NA) continue;
       const std::string at = " on " + tests[t].name + " (" + verdict_name(j.verdict) + ", " +
-                             std::to_string(j.seconds).substr(0, 5) + " s)";
+                             std::to_string(j.seconds).substr(0, 5) + " s" + (j.why.empty() ? "" : ": " + j.why) + ")";
       any_wa |= j.verdict == Verdict::WA;
       any_tl |= j.verdict == Verdict::TL;
       any_ml |= j.verdict == Verdict::ML;
@@ -460,11 +476,12 @@ int main(int argc, char** argv) try {
         // it runs out of time; rejected for its cost either way.
         if (!opt.fast && !any_tl && !any_ml) fail("tagged tl but within the time limit and the memory cap on every test");
         break;
+      // "Right" only where it was: a program that never answered is not.
       case Role::WrongAnswer:
-        if (!any_wa) fail("tagged wa but right on every test");
+        if (!any_wa) fail("tagged wa but " + never_wrong(seen));
         break;
       case Role::Differs:
-        if (!any_wa) fail("meant to differ but right on every test");
+        if (!any_wa) fail("meant to differ but " + never_wrong(seen));
         break;
       case Role::Budget:
         // Out of budget it answers with the best root found so far, which may
@@ -489,6 +506,8 @@ int main(int argc, char** argv) try {
   std::printf("%zu expectation(s) failed:\n", failures.size());
   for (const Failure& f : failures) std::printf("  FAILED %s: %s\n", f.program.c_str(), f.text.c_str());
   return 1;
-} catch (const std::exception& e) {
-  return thrown("package_check", e);
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return run_tool("package_check", argc, argv, check_package); }

@@ -1,5 +1,8 @@
 // Runs a built program in a fresh working folder holding <task>.in, through
-// the small launcher process, so that its peak memory is its own.
+// the small launcher process, so that its peak memory is its own. As with
+// run_program: a cap that cannot be set is thrown, never run under another
+// limit; a stop of the tool ends the run and throws RunStopped; the program
+// ends with the launcher and the launcher with this process.
 #pragma once
 
 #include <string>

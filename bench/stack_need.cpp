@@ -28,12 +28,15 @@
 //
 //   stack_need [--task NAME]... [--program NAME]... [--cap S] [--jobs N] [--bin DIR]
 // Exit status: 0 every declared need holds; 1 a need is short of its margin,
-// a program that declares a need showed no reserve, or a run gave no valid
-// reading; 2 usage, or a selection that leaves nothing to run; 3 the memory
-// cap cannot be lifted (a finite hard limit of RLIMIT_AS or RLIMIT_DATA),
-// checked before anything runs.
+// a program that declares a need showed no reserve, a run gave no valid
+// reading, or a relative --bin cannot be made absolute; 2 usage, or a
+// selection that leaves nothing to run; 3 the memory cap cannot be lifted (a
+// finite hard limit of RLIMIT_AS or RLIMIT_DATA), checked before anything
+// runs. Stopped by SIGINT, SIGTERM or SIGHUP, it ends its runs, removes
+// their folders and ends by that signal; a run cut short so is no reading.
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/ptrace.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -56,6 +59,7 @@
 #include "harness.h"
 #include "judge.h"
 #include "options.h"
+#include "stop_signal.h"
 #include "test_set.h"
 
 namespace {
@@ -215,6 +219,7 @@ const char* const CHILD_STEPS[CHILD_STEP_COUNT] = {"chdir to the working folder"
 
 // Runs the program on one test, traced only to be stopped at its exit.
 Use measure(const std::string& path, const std::string& task, const std::string& input, double cap) {
+  throw_if_stopped();  // no new run once the tool is stopping
   Use use;
   std::unique_ptr<TempDir> work;
   try {
@@ -239,6 +244,7 @@ Use measure(const std::string& path, const std::string& task, const std::string&
     use.failure = failed("pipe2", errno);
     return use;
   }
+  const pid_t parent = getpid();
   pid_t pid = fork();
   if (pid < 0) {
     use.failure = failed("fork", errno);
@@ -249,6 +255,10 @@ Use measure(const std::string& path, const std::string& task, const std::string&
   if (pid == 0) {
     // Only async-signal-safe calls from here: the parent has threads.
     close(report[0]);
+    // Ended with the thread that forks it, which waits for it below, even
+    // before tracing ends it; a parent already gone would never end it.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent) _exit(127);
     if (chdir(dir.c_str()) != 0) child_fails(report[1], STEP_CHDIR);
     int null_fd = open("/dev/null", O_RDWR);
     if (null_fd < 0) child_fails(report[1], STEP_NULL);
@@ -300,6 +310,11 @@ Use measure(const std::string& path, const std::string& task, const std::string&
       break;
     }
     if (got == 0) {
+      if (stop_signal()) {
+        // The tool is stopping: no reading, and no failure either.
+        end_run(pid);
+        throw_if_stopped();
+      }
       if (!stop_sent && now() - started > cap) {
         if (kill(pid, SIGSTOP) != 0) {
           give_up(failed("kill(SIGSTOP) at the time cap", errno));
@@ -374,8 +389,11 @@ OptionReader command_line(Options& o) {
                  "Runs every program on every test of its task that it is meant to run (a group solution only\n"
                  "inside its limits), with no memory cap, and prints how deep its stack went against the need\n"
                  "its build declares. Exit status: 0 when every declared need holds; 1 when a need is short of\n"
-                 "its margin or a run gave no valid reading (it failed, or could not be read); 2 for bad usage\n"
-                 "or a selection that leaves nothing to run; 3 when a hard memory limit cannot be lifted.");
+                 "its margin, a run gave no valid reading (it failed, or could not be read) or a relative --bin\n"
+                 "cannot be made absolute (the current folder is gone); 2 for bad usage or a selection that\n"
+                 "leaves nothing to run; 3 when a hard memory limit cannot be lifted. Stopped by SIGINT\n"
+                 "(Ctrl-C), SIGTERM or SIGHUP, it ends the runs in flight, removes their folders and ends by\n"
+                 "that signal (status 128 + its number, 130 for Ctrl-C).");
   r.list("--task", "NAME", o.tasks, "only the programs of this task");
   r.list("--program", "NAME", o.programs, "only this program");
   r.decimal("--cap", "S", o.cap, 0, 3600, "seconds a run may take before it is read and stopped (default 5)");
@@ -398,16 +416,15 @@ bool chosen(const std::vector<T>& filter, const T& item) {
   return filter.empty() || std::find(filter.begin(), filter.end(), item) != filter.end();
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int measure_needs(int argc, char** argv) {
   Options opt;
   OptionReader r = command_line(opt);
   if (int status = r.parse(argc, argv); status >= 0) return status;
   if (int status = check(r, opt); status >= 0) return status;
   const std::vector<Program>& programs = catalogue();
+  const std::vector<std::string> tasks = chosen_tasks(opt.tasks);
   if (std::none_of(programs.begin(), programs.end(), [&](const Program& p) {
-        return chosen(opt.tasks, p.task) && chosen(opt.programs, p.name);
+        return chosen(tasks, p.task) && chosen(opt.programs, p.name);
       }))
     return r.refuse("none of the programs chosen (" + joined(opt.programs) + ") is of the tasks chosen (" +
                     joined(opt.tasks) + "): nothing to run");
@@ -428,7 +445,7 @@ int main(int argc, char** argv) {
   std::vector<Job> jobs;
   for (std::size_t p = 0; p < programs.size(); ++p) {
     const Program& prog = programs[p];
-    if (!chosen(opt.tasks, prog.task) || !chosen(opt.programs, prog.name)) continue;
+    if (!chosen(tasks, prog.task) || !chosen(opt.programs, prog.name)) continue;
     for (std::size_t t = 0; t < tests.size(); ++t) {
       if (tests[t].task != prog.task) continue;
       if (prog.role == Role::Group && !prog.inside(input_counts(prog.task, tests[t].input))) continue;
@@ -508,3 +525,7 @@ int main(int argc, char** argv) {
   if (!fails) std::printf("every declared need holds\n");
   return fails ? 1 : 0;
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return run_tool("stack_need", argc, argv, measure_needs); }

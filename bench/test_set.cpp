@@ -734,7 +734,8 @@ std::string test_files(const fs::path& folder, std::vector<fs::path>& files) {
 
 }  // namespace
 
-std::string write_tests(const std::string& dir, const std::vector<TestCase>& tests) {
+std::string write_tests(const std::string& dir, const std::vector<TestCase>& tests,
+                        std::vector<std::string>* removed) {
   std::error_code ec;
   std::set<fs::path> written;
   for (const TestCase& t : tests) {
@@ -756,6 +757,7 @@ std::string write_tests(const std::string& dir, const std::vector<TestCase>& tes
       if (written.count(f)) continue;
       fs::remove(f, ec);
       if (ec) return "cannot remove " + f.string() + ": " + ec.message();
+      if (removed) removed->push_back(f.string());
     }
   }
   return "";

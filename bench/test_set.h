@@ -29,8 +29,10 @@ std::map<std::string, long long> input_counts(const std::string& task, const std
 
 // Writes <dir>/<task>/<name>.in for every test and removes every other .in
 // file of the task folders, so that they hold exactly these tests; returns
-// an error or "".
-std::string write_tests(const std::string& dir, const std::vector<TestCase>& tests);
+// an error or "". Each file removed is added to `removed`, when given, also
+// where an error follows.
+std::string write_tests(const std::string& dir, const std::vector<TestCase>& tests,
+                        std::vector<std::string>* removed = nullptr);
 
 // Reads every <dir>/<task>/*.in, in task order and by name within a task.
 // Tests read from a folder are all taken as full-size (not small, not largest).

@@ -65,11 +65,15 @@ TEST(ToolOptions, RefuseWhatTheyCannotDoAndSayWhy) {
     // Split on spaces; '' is an empty argument, BIN the stand-ins' folder,
     // PATHS a folder of one paths test, MISSING a folder that is not there,
     // FILE a file, LONG a name longer than the system takes, SLOW a folder
-    // whose sum_qx_ok answers after 0.2 s.
+    // whose sum_qx_ok answers after 0.2 s, INVALID a folder of tests of which
+    // three lie outside their limits, BIG stand-ins of which sum_swap_delta
+    // and paths_lifting are too large to load under 32 MiB.
     std::string args;
     int status;
-    // On standard error for status 2, on standard output for 0, on either for 1.
+    // On standard error for status 2, on standard output for 0, on either for 1 and 3.
     std::string says;
+    std::vector<std::string> also = {};  // more it must say, where it says several things
+    std::vector<Limit> limits = {};      // set for the tool, as a shell's ulimit would
   } rows[] = {
       // Names that are not the package's.
       {PACKAGE_CHECK_PROGRAM, "--task nosuch", 2, "no task named 'nosuch' (the tasks are conveyor, tavrin, paths and sum)"},
@@ -85,6 +89,10 @@ TEST(ToolOptions, RefuseWhatTheyCannotDoAndSayWhy) {
       {PACKAGE_CHECK_PROGRAM, "--tests MISSING", 2, "no such folder"},
       {PACKAGE_CHECK_PROGRAM, "--tests LONG", 2, "cannot read it: File name too long"},
       {PACKAGE_CHECK_PROGRAM, "--tests PATHS --task sum", 2, "no tests of task sum under"},
+      // Every test outside its limits is named, not the last alone.
+      {PACKAGE_CHECK_PROGRAM, "--tests INVALID", 2, "test sum/01_value_too_large lies outside its task's limits",
+       {"package_check: test paths/01_equal_ends lies outside its task's limits",
+        "package_check: test paths/02_cycle lies outside its task's limits"}},
       // A folder or a name is never empty: '' is not the current folder.
       {PACKAGE_CHECK_PROGRAM, "--fast --task sum --bin ''", 2, "--bin '': must not be empty"},
       {STACK_NEED_PROGRAM, "--bin ''", 2, "--bin '': must not be empty"},
@@ -116,6 +124,10 @@ TEST(ToolOptions, RefuseWhatTheyCannotDoAndSayWhy) {
       {CAP_FLOOR_PROGRAM, "--from 64 --to 32", 2, "--to 32 lies below --from 64"},
       {BENCHMARK_PROGRAM, "--time-limit 0", 2, "--time-limit '0': must be a number above 0"},
       {BENCHMARK_PROGRAM, "--memory-limit-mib 0", 2, "--memory-limit-mib '0': must be a whole number from 1"},
+      // A run stopped before the limit cannot say it passed the limit.
+      {BENCHMARK_PROGRAM, "--cap 0.3 --time-limit 2", 2,
+       "--cap 0.3 lies below --time-limit 2: a run stopped at 0.3 s says nothing of a 2 s limit"},
+      {BENCHMARK_PROGRAM, "--cap 1", 2, "--cap 1 lies below --time-limit 2"},
       // ... and not above it. (The rest of each command is cheap, should
       // the value be taken after all.)
       {PACKAGE_CHECK_PROGRAM, "--jobs 1025 --fast --task sum --bin BIN", 2, "--jobs '1025': must be a whole number from 1 to 1024"},
@@ -137,6 +149,28 @@ TEST(ToolOptions, RefuseWhatTheyCannotDoAndSayWhy) {
       // then fails, since nothing else could be judged.
       {PACKAGE_CHECK_PROGRAM, "--fast --task sum --reference-cap 0.0004 --bin SLOW", 1,
        "accepted program gave no answer in the run that sets the limits on 01_single (stopped at its cap, 0.0004 s)"},
+      // A cap the runs could not be given is refused before anything runs,
+      // never printed as applied. (The sanitizers' runtime cannot start
+      // under such a hard limit.)
+#if !defined(__SANITIZE_ADDRESS__)
+      {PACKAGE_CHECK_PROGRAM, "--fast --task sum --bin BIN", 3,
+       "package_check: cannot set the 256 MiB memory cap: the hard limit is 100 MiB", {}, {{RLIMIT_AS, 100u << 20, 100u << 20}}},
+      {BENCHMARK_PROGRAM, "--task sum --runs 1 --bin BIN", 3,
+       "benchmark: cannot set the 256 MiB memory cap: the hard limit is 97 MiB", {}, {{RLIMIT_AS, 100000u << 10, 100000u << 10}}},
+      {CAP_FLOOR_PROGRAM, "--program paths_lifting --from 32 --to 200 --bin BIN", 3,
+       "cap_floor: cannot set the 192 MiB memory cap: the hard limit is 100 MiB", {}, {{RLIMIT_AS, 100u << 20, 100u << 20}}},
+#endif
+      {CAP_FLOOR_PROGRAM, "--program paths_lifting --from 32 --to 32 --bin BIN", 3,
+       "cap_floor: cannot set the 8 MiB stack limit: the hard limit is 4 MiB", {}, {{RLIMIT_STACK, 4u << 20, 4u << 20}}},
+      // A program that cannot even be loaded under the cap is ML, and the
+      // verdict says why; the accepted program and the rest answer.
+      {PACKAGE_CHECK_PROGRAM, "--fast --task sum --memory-limit-mib 32 --bin BIG", 0,
+       "; cannot be loaded under the 32 MiB cap\n", {"exact    ML 10  "}},
+      {CAP_FLOOR_PROGRAM, "--program paths_lifting --from 32 --to 32 --bin BIG", 1,
+       "ML, cannot be loaded under the cap at 32 MiB: every test"},
+      // The chosen tasks run in the package's order, each once.
+      {BENCHMARK_PROGRAM, "--task sum --task sum --runs 1 --startup-runs 1 --bin BIN", 1,
+       "benchmark: task sum, median of 1 run, cap 10 s per run"},
       // Help, on standard output.
       {PACKAGE_CHECK_PROGRAM, "--help", 0, "--reference-cap S"},
       {STACK_NEED_PROGRAM, "-h", 0, "--program NAME"},
@@ -160,25 +194,41 @@ TEST(ToolOptions, RefuseWhatTheyCannotDoAndSayWhy) {
   };
   const TempDir slow("tool-options-slow-");
   write_script(slow.path() + "/sum_qx_ok", "sleep 0.2; echo 0 > sum.out\n");
+  const TempDir invalid("tool-options-invalid-");
+  ASSERT_EQ(write_tests(invalid.path(), {{"paths", "01_equal_ends", "3\n1 2\n2 3\n1\n2 2\n"},
+                                         {"paths", "02_cycle", "3\n1 2\n2 1\n0\n"},
+                                         {"paths", "03_fine", "1\n0\n"},
+                                         {"sum", "01_value_too_large", "2\n1 1001\n"}}),
+            "");
+  // A program too large to load under 32 MiB, among stand-ins that answer.
+  const TempDir big("tool-options-big-");
+  for (const char* name : {"sum_qx_ok", "sum_greedy", "sum_all_swaps"}) write_script(big.path() + "/" + name, "echo 0 > sum.out\n");
+  write_script(big.path() + "/paths_qx_nlogn", "echo 1 > paths.out\n");
+  std::filesystem::create_symlink(BIG_STATIC_PROGRAM, big.path() + "/sum_swap_delta");
+  std::filesystem::create_symlink(BIG_STATIC_PROGRAM, big.path() + "/paths_lifting");
   const std::map<std::string, std::string> stands_for = {
       {"''", ""}, {"BIN", bin.dir()}, {"PATHS", paths_only.path()}, {"MISSING", paths_only.path() + "/missing"},
-      {"LONG", std::string(5000, 'a')}, {"FILE", bin.dir() + "/sum_qx_ok"}, {"SLOW", slow.path()}};
+      {"LONG", std::string(5000, 'a')}, {"FILE", bin.dir() + "/sum_qx_ok"}, {"SLOW", slow.path()},
+      {"INVALID", invalid.path()},        {"BIG", big.path()}};
   for (const Row& row : rows) {
     std::vector<std::string> argv = {row.tool};
     std::istringstream in(row.args);
     for (std::string a; in >> a;) argv.push_back(stands_for.count(a) ? stands_for.at(a) : a);
     const std::string tool = std::filesystem::path(row.tool).filename().string();
     const std::string label = tool + " " + row.args;
-    ToolRun r = run_command(argv, {}, {}, here.path());
+    ToolRun r = run_command(argv, row.limits, {}, here.path());
     EXPECT_EQ(r.status, row.status) << label << "\n" << r.output();
     const std::string& where = row.status == 2 ? r.err : row.status == 0 ? r.out : r.output();
     EXPECT_NE(where.find(row.says), std::string::npos) << label << "\n" << r.output();
+    for (const std::string& more : row.also) EXPECT_NE(where.find(more), std::string::npos) << label << "\n" << r.output();
     if (!r.err.empty()) {
       EXPECT_EQ(r.err.rfind(tool + ": ", 0), 0u) << label << ": standard error does not start with the tool's name\n"
                                                   << r.err;
     }
     if (row.status == 2) {
       EXPECT_NE(r.err.find("\nusage: " + tool + " "), std::string::npos) << label << ": no usage\n" << r.err;
+    }
+    if (row.status == 2 || row.status == 3) {
       EXPECT_EQ(r.out, "") << label << ": refused, yet it ran\n" << r.output();
     }
     if (row.status == 0 || row.status == 2) {
@@ -235,6 +285,13 @@ TEST(ToolOptions, MakeTestsLeavesExactlyTheSetItWrote) {
     std::ofstream(dir.path() + file) << "1\n5\n";
   ToolRun r = run_command({MAKE_TESTS_PROGRAM, dir.path(), "--fast"});
   ASSERT_EQ(r.status, 0) << r.output();
+  // A removed file may be a user's own test: each is named, the rest are not.
+  for (const char* file : {"/paths/99_left_over.in", "/sum/99_left_over.in"})
+    EXPECT_NE(r.out.find("removed " + dir.path() + file + ", which is not one of the package's tests\n"),
+              std::string::npos)
+        << r.out;
+  EXPECT_EQ(r.out.find("notes.txt"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("01_example"), std::string::npos) << r.out;
   std::set<std::string> want, got;
   for (const TestCase& t : generate_tests(true)) want.insert(t.task + "/" + t.name);
   std::string error;

@@ -30,6 +30,8 @@ struct RunResult {
   // starts from the size of the process that forked it, so from a large test
   // process it is an upper bound only; bench/ measures through a small launcher.
   long peak_kib = 0;
+  int exec_error = 0;            // errno of an exec that failed (the program never started), else 0
+  bool not_loaded = false;       // ended before its first instruction: its image does not fit under the cap
   bool ok() const { return exited && exit_code == 0; }
 };
 
@@ -55,7 +57,29 @@ bool read_whole_file(const std::string& path, std::string& text);
 // Full path of a built program, from the folder the build puts them in.
 std::string program_path(const std::string& name);
 
-// Runs a program given by name or by path.
+// The bytes of address space that exec must map for the program at `path`
+// before it runs a single instruction: its loadable segments and those of
+// its interpreter, each rounded to whole pages. 0 for a file that is not a
+// 64-bit ELF program (a script, say).
+unsigned long long load_size(const std::string& path);
+
+// Whether a run of the program at `path` under an address-space cap of `cap`
+// bytes (0: none) ended because the program could not be loaded under it,
+// told from what the kernel and the loader leave, never from timing: an exec
+// that failed for memory; a SIGSEGV where even the program's own image is
+// larger than the cap (exec maps it first and kills the process when it
+// cannot); or the loader's report that it could not map a shared library.
+bool not_loaded_under(const RunResult& run, const std::string& path, unsigned long long cap);
+
+// "cannot be loaded under the 128 MiB cap", for the verdicts that say why.
+std::string not_loaded_text(unsigned long long cap);
+
+// Runs a program given by name or by path. A setting that cannot be applied
+// (the stack limits, the cap) is thrown as std::runtime_error, never run
+// under another limit; a stop of the tool (see stop_signal.h) ends the
+// program and throws RunStopped. The program runs in a process group of
+// its own and is ended with the process that started it, however that ends
+// (a SIGKILL included).
 RunResult run_program(const std::string& program, const std::string& task, const std::string& input,
                       const RunOptions& options = RunOptions());
 
