@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <set>
 #include <stdexcept>
 #include <thread>
@@ -160,6 +162,56 @@ TEST(PackageVerdicts, ClassifyEveryWayARunCanEnd) {
   crashed.peak_kib = 100 * 1024;
   EXPECT_EQ(judge(crashed, &expected, 2.0, 2048ull << 20).verdict, Verdict::RE);
   EXPECT_EQ(judge(exited(0, "anything", 0.1), nullptr, 2.0).verdict, Verdict::OK);
+}
+
+// A program that never started under the cap (exec could not map its image,
+// or the loader its libraries) ran out of memory there, and says so; one
+// whose image fits and then crashes did start, and stays RE. Told from the
+// program's segments, the exec's errno and the loader's report alone.
+TEST(PackageVerdicts, AProgramThatCannotBeLoadedUnderTheCapIsML) {
+  const unsigned long long MIB = 1ull << 20;
+  EXPECT_GT(load_size(BIG_STATIC_PROGRAM), 64 * MIB);
+  EXPECT_LT(load_size(NO_PTRACE_PROGRAM), 32 * MIB);
+  EXPECT_GT(load_size(NO_PTRACE_PROGRAM), 0u);
+  EXPECT_EQ(load_size("/bin/sh-no-such-file"), 0u);
+  auto ended = [](bool exited, int code_or_signal, const std::string& error, int exec_error = 0) {
+    RunResult r;
+    r.exited = exited;
+    (exited ? r.exit_code : r.signal) = code_or_signal;
+    r.error = error;
+    r.exec_error = exec_error;
+    return r;
+  };
+  const std::string loader = "p: error while loading shared libraries: libc.so.6: ";
+  struct Case {
+    RunResult run;
+    const char* program;
+    unsigned long long cap;
+    bool not_loaded;
+  } cases[] = {
+      {ended(false, SIGSEGV, ""), BIG_STATIC_PROGRAM, 32 * MIB, true},
+      {ended(false, SIGSEGV, ""), BIG_STATIC_PROGRAM, 128 * MIB, false},  // it fits: a crash after it started
+      {ended(false, SIGSEGV, ""), NO_PTRACE_PROGRAM, 32 * MIB, false},
+      {ended(false, SIGSEGV, ""), BIG_STATIC_PROGRAM, 0, false},          // no cap, nothing to fit under
+      {ended(false, SIGABRT, ""), BIG_STATIC_PROGRAM, 32 * MIB, false},
+      {ended(true, 127, "", ENOMEM), NO_PTRACE_PROGRAM, 32 * MIB, true},
+      {ended(true, 127, "", ENOENT), NO_PTRACE_PROGRAM, 32 * MIB, false},
+      {ended(true, 127, loader + "failed to map segment from shared object"), NO_PTRACE_PROGRAM, 32 * MIB, true},
+      {ended(true, 127, loader + "cannot open shared object file: No such file or directory"), NO_PTRACE_PROGRAM,
+       32 * MIB, false},
+      {ended(true, 127, loader + "failed to map segment from shared object"), NO_PTRACE_PROGRAM, 0, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(not_loaded_under(c.run, c.program, c.cap), c.not_loaded)
+        << c.program << " under " << (c.cap >> 20) << " MiB, signal " << c.run.signal << ", exit " << c.run.exit_code
+        << ", exec errno " << c.run.exec_error << ": " << c.run.error;
+  RunResult never = ended(false, SIGSEGV, "");
+  never.not_loaded = true;
+  const std::string expected = "4\n";
+  const Judged j = judge(never, &expected, 2.0, 128 * MIB);
+  EXPECT_EQ(j.verdict, Verdict::ML);
+  EXPECT_EQ(j.why, "cannot be loaded under the 128 MiB cap");
+  EXPECT_EQ(judge(ended(false, SIGSEGV, ""), &expected, 2.0, 128 * MIB).why, "");
 }
 
 TEST(PackageTimeLimit, IsTheSlowestRunThatMustPassTimesTheMarginAboveTheFloor) {
