@@ -111,8 +111,9 @@ std::string signal_text(int sig) {
 }
 
 // The four tools, each on a stand-in that runs long: the launcher's path
-// (package_check, benchmark), the harness's (cap_floor, whose first runs are
-// its uncapped references) and the tracer's own (stack_need).
+// (package_check, whose first run may take its 30 s reference cap, and
+// benchmark), the harness's (cap_floor, whose first runs are its uncapped
+// references) and the tracer's own (stack_need).
 struct StoppedTool {
   const char* tool;
   std::vector<std::string> args;  // BIN stands for the stand-ins' folder
@@ -152,10 +153,12 @@ TEST_P(ToolStop, EndsWhatItStartedAndRemovesItsFolders) {
       kill(-job.pid, way.sig);
     else
       kill(job.pid, way.sig);
-    const int status = wait_status(job.pid, 30);
+    // The stand-ins run for 30 s and every cap is 20 s or more: a tool that
+    // waited for its run instead of stopping it would still be running.
+    const int status = wait_status(job.pid, 10);
     if (status == -1) kill(-job.pid, SIGKILL), waitpid(job.pid, nullptr, 0);
     EXPECT_TRUE(in_flight) << label << ": no run started";
-    ASSERT_NE(status, -1) << label << ": still running 30 s after the signal";
+    ASSERT_NE(status, -1) << label << ": still running 10 s after the signal, waiting for a run it should have stopped";
     std::string out, err;
     read_whole_file(job.out_path, out);
     read_whole_file(job.err_path, err);
@@ -180,8 +183,8 @@ TEST_P(ToolStop, EndsWhatItStartedAndRemovesItsFolders) {
 INSTANTIATE_TEST_SUITE_P(
     Tools, ToolStop,
     ::testing::Values(StoppedTool{PACKAGE_CHECK_PROGRAM, {"--fast", "--task", "sum", "--bin", "BIN"}, "sum_qx_ok"},
-                      StoppedTool{BENCHMARK_PROGRAM, {"--task", "sum", "--runs", "1", "--bin", "BIN"}, "sum_qx_ok"},
-                      StoppedTool{STACK_NEED_PROGRAM, {"--program", "sum_greedy", "--bin", "BIN"}, "sum_greedy"},
+                      StoppedTool{BENCHMARK_PROGRAM, {"--task", "sum", "--runs", "1", "--cap", "20", "--bin", "BIN"}, "sum_qx_ok"},
+                      StoppedTool{STACK_NEED_PROGRAM, {"--program", "sum_greedy", "--cap", "20", "--bin", "BIN"}, "sum_greedy"},
                       StoppedTool{CAP_FLOOR_PROGRAM,
                                   {"--program", "paths_lifting", "--from", "32", "--to", "32", "--bin", "BIN"},
                                   "paths_qx_nlogn"}),
