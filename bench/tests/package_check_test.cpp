@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
 #include <sstream>
 #include <string>
@@ -22,6 +23,15 @@ namespace {
 // The build's own program of that name.
 std::string real(const std::string& name) { return std::string(PROGRAM_DIR) + "/" + name; }
 
+// The same path as one word of a /bin/sh script, whatever characters the
+// build folder's path holds: single-quoted, each single quote inside closed,
+// escaped and reopened.
+std::string real_word(const std::string& name) {
+  std::string word = "'";
+  for (char c : real(name)) word += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return word + "'";
+}
+
 // A program folder for --bin: every program of the package linked from the
 // build, except `replaced`, which is the given /bin/sh script.
 class SwappedBin {
@@ -37,11 +47,13 @@ class SwappedBin {
   TempDir dir_;
 };
 
-// The check with the given arguments, split on spaces.
-ToolRun run_check(const std::string& args) {
+// The check with the given option words, split on spaces. A word that is a
+// key of `folders` stands for that folder, passed as one argument whatever
+// its path holds.
+ToolRun run_check(const std::string& words, const std::map<std::string, std::string>& folders) {
   std::vector<std::string> argv = {PACKAGE_CHECK_PROGRAM};
-  std::istringstream in(args);
-  for (std::string a; in >> a;) argv.push_back(a);
+  std::istringstream in(words);
+  for (std::string a; in >> a;) argv.push_back(folders.count(a) ? folders.at(a) : a);
   return run_command(argv);
 }
 
@@ -101,8 +113,9 @@ TEST(PackageCheckBudget, IsOutOfItsBudgetWhereTheLimitStopsIt) {
   ASSERT_EQ(tests.error(), "");
   SwappedBin bin("paths_random_roots", "read n < paths.in\n"
                                        "if [ \"$n\" -gt 100000 ]; then exec sleep 30; fi\n"
-                                       "exec " + real("paths_random_roots") + "\n");
-  ToolRun r = run_check("--task paths --time-limit 3 --jobs 4 --tests " + tests.dir() + " --bin " + bin.dir());
+                                       "exec " + real_word("paths_random_roots") + "\n");
+  ToolRun r = run_check("--task paths --time-limit 3 --jobs 4 --tests TESTS --bin BIN",
+                        {{"TESTS", tests.dir()}, {"BIN", bin.dir()}});
   EXPECT_EQ(r.status, 0) << r.output();
   EXPECT_NE(r.output().find("all expectations hold"), std::string::npos) << r.output();
   std::vector<std::string> summary = lines_starting(r.output(), "paths_random_roots ");
@@ -114,7 +127,7 @@ TEST(PackageCheckBudget, IsOutOfItsBudgetWhereTheLimitStopsIt) {
 // there is a failure, confirmed by a run alone.
 TEST(PackageCheckBudget, MustBeOkOnEveryQuickTest) {
   SwappedBin bin("paths_random_roots", "exec sleep 30\n");
-  ToolRun r = run_check("--fast --task paths --bin " + bin.dir());
+  ToolRun r = run_check("--fast --task paths --bin BIN", {{"BIN", bin.dir()}});
   expect_only_failing(r, "paths_random_roots");
   EXPECT_NE(r.output().find("FAILED paths_random_roots: not OK in the quick set on 01_single_vertex (TL"), std::string::npos)
       << r.output();
@@ -127,7 +140,7 @@ TEST(PackageCheckBudget, MustBeOkOnEveryQuickTest) {
 // the 1 s floor.
 TEST(PackageCheckTimeLimit, IsNotSetByAGroupRunWithAWrongAnswer) {
   SwappedBin bin("paths_zw_group2", "sleep 0.8\necho 123456789 > paths.out\n");
-  ToolRun r = run_check("--fast --task paths --bin " + bin.dir());
+  ToolRun r = run_check("--fast --task paths --bin BIN", {{"BIN", bin.dir()}});
   expect_only_failing(r, "paths_zw_group2");
   std::vector<std::string> limit = lines_starting(r.output(), "paths      ");
   ASSERT_FALSE(limit.empty()) << r.output();
@@ -148,7 +161,7 @@ TEST(PackageCheckRules, EachFailsTheProgramThatBreaksIt) {
       "echo \"conveyor_hash_group_n2: conveyor/conveyor_hash_group_n2.cpp:9: int main(): Assertion "
       "\\`n == 2' failed.\" >&2\nkill -ABRT $$\n";
   const std::string inside100 = "read n m q < conveyor.in\nif [ $n -le 100 ] && [ $m -le 100 ] && [ $q -le 100 ]; then exec " +
-                                real("conveyor_hash_group100") + "; fi\n";
+                                real_word("conveyor_hash_group100") + "; fi\n";
   struct Row {
     std::string program;  // swapped for the script
     std::string script;
@@ -157,51 +170,49 @@ TEST(PackageCheckRules, EachFailsTheProgramThatBreaksIt) {
   } rows[] = {
       // The accepted program answers every test: one without an output file
       // is no answer, even where the answer is empty.
-      {"korvex_ok_myhashtable", real("korvex_ok_myhashtable") + "\n[ -s conveyor.out ] || rm conveyor.out\n",
+      {"korvex_ok_myhashtable", real_word("korvex_ok_myhashtable") + "\n[ -s conveyor.out ] || rm conveyor.out\n",
        "--fast --task conveyor", "accepted program not OK on 06_no_queries (WA"},
       // A group solution answers every test inside its limits ...
       {"conveyor_hash_group100", "echo 0 > conveyor.out\n", "--fast --task conveyor",
        "not OK inside its group's limits on 01_example"},
       // ... and stops outside them, by its own assertion, not by answering
       // or by another's.
-      {"conveyor_hash_group100", inside100 + "exec " + real("korvex_ok_myhashtable") + "\n", "--fast --task conveyor",
-       "did not stop by its limit assertion on 13_n101 (OK"},
+      {"conveyor_hash_group100", inside100 + "exec " + real_word("korvex_ok_myhashtable") + "\n",
+       "--fast --task conveyor", "did not stop by its limit assertion on 13_n101 (OK"},
       {"conveyor_hash_group100", inside100 + other_assertion, "--fast --task conveyor",
        "did not stop by its limit assertion on 13_n101 (AS"},
       // The tl program is stopped by the time limit or the memory cap
       // somewhere, and is never wrong.
-      {"korvex_tl_unordered", "exec " + real("korvex_ok_myhashtable") + "\n", "--tests QUICK --task conveyor",
+      {"korvex_tl_unordered", "exec " + real_word("korvex_ok_myhashtable") + "\n", "--tests QUICK --task conveyor",
        "tagged tl but within the time limit and the memory cap on every test"},
       {"korvex_tl_unordered", "echo 0 > conveyor.out\n", "--fast --task conveyor",
        "exact program gave a wrong answer on 01_example"},
       // The wa program and the programs meant to differ are wrong somewhere.
-      {"tavrin_qx_wa", "exec " + real("tavrin_qx_ok") + "\n", "--fast --task tavrin", "tagged wa but right on every test"},
-      {"tavrin_top_candidate", "exec " + real("tavrin_qx_ok") + "\n", "--fast --task tavrin",
+      {"tavrin_qx_wa", "exec " + real_word("tavrin_qx_ok") + "\n", "--fast --task tavrin",
+       "tagged wa but right on every test"},
+      {"tavrin_top_candidate", "exec " + real_word("tavrin_qx_ok") + "\n", "--fast --task tavrin",
        "meant to differ but right on every test"},
-      {"paths_endpoints_only", "exec " + real("paths_qx_nlogn") + "\n", "--fast --task paths",
+      {"paths_endpoints_only", "exec " + real_word("paths_qx_nlogn") + "\n", "--fast --task paths",
        "meant to differ but right on every test"},
       // An exact program is never wrong; writing no file where the answer
       // is empty is wrong too.
-      {"sum_greedy", real("sum_greedy") + "\necho 1 >> sum.out\n", "--fast --task sum",
+      {"sum_greedy", real_word("sum_greedy") + "\necho 1 >> sum.out\n", "--fast --task sum",
        "exact program gave a wrong answer on 01_single"},
-      {"conveyor_segtree_hash", real("conveyor_segtree_hash") + "\n[ -s conveyor.out ] || rm conveyor.out\n",
+      {"conveyor_segtree_hash", real_word("conveyor_segtree_hash") + "\n[ -s conveyor.out ] || rm conveyor.out\n",
        "--fast --task conveyor", "exact program gave a wrong answer on 06_no_queries (WA"},
       // The budget program never answers more than the accepted one, and on
       // the full set it runs out of its budget somewhere.
-      {"paths_random_roots", real("paths_qx_nlogn") + "\nread x < paths.out\necho $((x + 1)) > paths.out\n",
+      {"paths_random_roots", real_word("paths_qx_nlogn") + "\nread x < paths.out\necho $((x + 1)) > paths.out\n",
        "--fast --task paths", "answered more than the accepted program on 01_single_vertex"},
-      {"paths_random_roots", "exec " + real("paths_qx_nlogn") + "\n", "--tests QUICK --task paths",
+      {"paths_random_roots", "exec " + real_word("paths_qx_nlogn") + "\n", "--tests QUICK --task paths",
        "never ran out of its time budget: OK on all 16 tests"},
       // Nothing crashes, and only a group solution stops by an assertion.
       {"sum_swap_delta", "kill -SEGV $$\n", "--fast --task sum", "ended abnormally on 01_single (RE"},
       {"sum_all_swaps", other_assertion, "--fast --task sum", "stopped by an assertion on 01_single (AS"},
   };
   for (const Row& row : rows) {
-    std::string args = row.args;
-    const std::size_t at = args.find("QUICK");
-    if (at != std::string::npos) args.replace(at, 5, quick.path());
     SwappedBin bin(row.program, row.script);
-    ToolRun r = run_check(args + " --bin " + bin.dir());
+    ToolRun r = run_check(row.args + " --bin BIN", {{"QUICK", quick.path()}, {"BIN", bin.dir()}});
     SCOPED_TRACE(row.program + " " + row.args + ": " + row.says);
     expect_only_failing(r, row.program);
     EXPECT_NE(r.output().find("FAILED " + row.program + ": " + row.says), std::string::npos) << r.output();

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -34,6 +35,13 @@ struct Limits {
 // refused, as on a machine with strict overcommit.
 Outcome run_fixture(const char* program, const Limits& limits, const std::string& depth, const char* mode = nullptr,
                     int refuse_from_mib = 0) {
+#ifdef REFUSE_LARGE_MAPS_NAME
+  // The loader splits LD_PRELOAD at spaces with no escape, so the shim goes
+  // there by its bare name, found through the library path, which splits at
+  // colons only. The folder comes first; whatever path was set still follows.
+  std::string library_path = REFUSE_LARGE_MAPS_DIR;
+  if (const char* set = std::getenv("LD_LIBRARY_PATH"); set && *set) library_path += std::string(":") + set;
+#endif
   int fds[2];
   if (pipe(fds) != 0) return {"", -1};
   pid_t pid = fork();
@@ -45,8 +53,9 @@ Outcome run_fixture(const char* program, const Limits& limits, const std::string
         data{limits.data, limits.data};
     if (setrlimit(RLIMIT_STACK, &stack) != 0 || setrlimit(RLIMIT_AS, &as) != 0 || setrlimit(RLIMIT_DATA, &data) != 0)
       _exit(126);
-#ifdef REFUSE_LARGE_MAPS_LIBRARY
-    if (refuse_from_mib > 0 && (setenv("LD_PRELOAD", REFUSE_LARGE_MAPS_LIBRARY, 1) != 0 ||
+#ifdef REFUSE_LARGE_MAPS_NAME
+    if (refuse_from_mib > 0 && (setenv("LD_PRELOAD", REFUSE_LARGE_MAPS_NAME, 1) != 0 ||
+                                setenv("LD_LIBRARY_PATH", library_path.c_str(), 1) != 0 ||
                                 setenv("REFUSE_MAPS_FROM_MIB", std::to_string(refuse_from_mib).c_str(), 1) != 0))
       _exit(126);
 #else
