@@ -125,9 +125,9 @@ TEST(ToolOptions, RefuseWhatTheyCannotDoAndSayWhy) {
       {BENCHMARK_PROGRAM, "--time-limit 0", 2, "--time-limit '0': must be a number above 0"},
       {BENCHMARK_PROGRAM, "--memory-limit-mib 0", 2, "--memory-limit-mib '0': must be a whole number from 1"},
       // A run stopped before the limit cannot say it passed the limit.
-      {BENCHMARK_PROGRAM, "--cap 0.3 --time-limit 2", 2,
+      {BENCHMARK_PROGRAM, "--cap 0.3 --time-limit 2 --startup-only --startup-runs 1", 2,
        "--cap 0.3 lies below --time-limit 2: a run stopped at 0.3 s says nothing of a 2 s limit"},
-      {BENCHMARK_PROGRAM, "--cap 1", 2, "--cap 1 lies below --time-limit 2"},
+      {BENCHMARK_PROGRAM, "--cap 1 --startup-only --startup-runs 1", 2, "--cap 1 lies below --time-limit 2"},
       // ... and not above it. (The rest of each command is cheap, should
       // the value be taken after all.)
       {PACKAGE_CHECK_PROGRAM, "--jobs 1025 --fast --task sum --bin BIN", 2, "--jobs '1025': must be a whole number from 1 to 1024"},
