@@ -110,8 +110,8 @@ RunOptions limits(long cap_mib, double time_cap) {
 // How a run ended, in a few words.
 std::string how(const RunResult& r) {
   if (r.timed_out) return "running";
+  if (r.not_loaded) return "ML, cannot be loaded under the cap";  // the loader's own stop is an exit too
   if (r.exited) return r.exit_code == 0 ? "answered" : "exit " + std::to_string(r.exit_code);
-  if (r.not_loaded) return "ML, cannot be loaded under the cap";
   if (r.error.find("bad_alloc") != std::string::npos) return "std::bad_alloc";
   if (r.signal == 11) return "SIGSEGV";
   return "signal " + std::to_string(r.signal);

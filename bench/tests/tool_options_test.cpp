@@ -67,7 +67,8 @@ TEST(ToolOptions, RefuseWhatTheyCannotDoAndSayWhy) {
     // FILE a file, LONG a name longer than the system takes, SLOW a folder
     // whose sum_qx_ok answers after 0.2 s, INVALID a folder of tests of which
     // three lie outside their limits, BIG stand-ins of which sum_swap_delta
-    // and paths_lifting are too large to load under 32 MiB.
+    // and paths_lifting are too large to load under 32 MiB, FITS a cap (MiB)
+    // under which that program's image fits and its libraries do not.
     std::string args;
     int status;
     // On standard error for status 2, on standard output for 0, on either for 1 and 3.
@@ -168,6 +169,9 @@ TEST(ToolOptions, RefuseWhatTheyCannotDoAndSayWhy) {
        "; cannot be loaded under the 32 MiB cap\n", {"exact    ML 10  "}},
       {CAP_FLOOR_PROGRAM, "--program paths_lifting --from 32 --to 32 --bin BIG", 1,
        "ML, cannot be loaded under the cap at 32 MiB: every test"},
+      // Its image fits there, its shared libraries do not: the loader stops it.
+      {CAP_FLOOR_PROGRAM, "--program paths_lifting --from FITS --to FITS --bin BIG", 1,
+       "ML, cannot be loaded under the cap at "},
       // The chosen tasks run in the package's order, each once.
       {BENCHMARK_PROGRAM, "--task sum --task sum --runs 1 --startup-runs 1 --bin BIN", 1,
        "benchmark: task sum, median of 1 run, cap 10 s per run"},
@@ -209,7 +213,10 @@ TEST(ToolOptions, RefuseWhatTheyCannotDoAndSayWhy) {
   const std::map<std::string, std::string> stands_for = {
       {"''", ""}, {"BIN", bin.dir()}, {"PATHS", paths_only.path()}, {"MISSING", paths_only.path() + "/missing"},
       {"LONG", std::string(5000, 'a')}, {"FILE", bin.dir() + "/sum_qx_ok"}, {"SLOW", slow.path()},
-      {"INVALID", invalid.path()},        {"BIG", big.path()}};
+      {"INVALID", invalid.path()},        {"BIG", big.path()},
+      // Room for the big program's image, its loader and their stack, and
+      // not for its shared libraries (C's alone takes some MiB).
+      {"FITS", std::to_string((load_size(BIG_STATIC_PROGRAM) + (1u << 19)) / (1u << 20) + 1)}};
   for (const Row& row : rows) {
     std::vector<std::string> argv = {row.tool};
     std::istringstream in(row.args);
