@@ -194,6 +194,8 @@ TEST(PackageCheckRules, EachFailsTheProgramThatBreaksIt) {
        "meant to differ but right on every test"},
       {"paths_endpoints_only", "exec " + real_word("paths_qx_nlogn") + "\n", "--fast --task paths",
        "meant to differ but right on every test"},
+      // One that never answered was not right either, and is not called so.
+      {"tavrin_top_candidate", "kill -SEGV $$\n", "--fast --task tavrin", "meant to differ but never WA: RE on all 33 tests"},
       // An exact program is never wrong; writing no file where the answer
       // is empty is wrong too.
       {"sum_greedy", real_word("sum_greedy") + "\necho 1 >> sum.out\n", "--fast --task sum",
