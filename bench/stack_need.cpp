@@ -33,7 +33,7 @@
 // selection that leaves nothing to run; 3 the memory cap cannot be lifted (a
 // finite hard limit of RLIMIT_AS or RLIMIT_DATA), checked before anything
 // runs. Stopped by SIGINT, SIGTERM or SIGHUP, it ends its runs, removes
-// their folders and ends by that signal; a run cut short so is no reading.
+// their folders and ends by that signal; a run cut short so is not judged.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
