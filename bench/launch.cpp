@@ -24,6 +24,8 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "child_report.h"
+
 namespace {
 
 double now() {
@@ -36,20 +38,8 @@ volatile sig_atomic_t stop_requested = 0;
 
 void on_stop(int sig) { stop_requested = sig; }
 
-// What the child reports through its close-on-exec pipe when it cannot
-// become the program; a pipe that ends empty means the exec went through.
+// The steps the child reports, should one fail (see child_report.h).
 enum ChildStep { STEP_SETUP, STEP_CAP, STEP_EXEC };
-struct ChildFailure {
-  int step;
-  int err;
-};
-
-[[noreturn]] void child_fails(int report, ChildStep step) {
-  ChildFailure f{step, errno};
-  ssize_t written = write(report, &f, sizeof f);
-  (void)written;
-  _exit(127);
-}
 
 }  // namespace
 
@@ -104,16 +94,7 @@ int main(int argc, char** argv) {
   }
   setpgid(pid, pid);  // whichever of the two comes first: the group exists before it is signalled
   close(report[1]);
-  ChildFailure failure{-1, 0};
-  std::size_t got_bytes = 0;
-  while (got_bytes < sizeof failure) {
-    ssize_t n = read(report[0], reinterpret_cast<char*>(&failure) + got_bytes, sizeof failure - got_bytes);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    got_bytes += static_cast<std::size_t>(n);
-  }
-  close(report[0]);
-  if (got_bytes != sizeof failure) failure.step = -1;
+  const ChildFailure failure = read_child_failure(report[0]);
 
   int status = 0;
   rusage usage{};

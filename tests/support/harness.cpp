@@ -21,6 +21,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "child_report.h"
 #include "stop_signal.h"
 
 #ifndef PROGRAM_DIR
@@ -102,21 +103,8 @@ unsigned long long segments_size(const std::string& path, std::string* interpret
   return total;
 }
 
-// What the child reports through its close-on-exec pipe when it cannot
-// become the program: the step that failed and its errno. A pipe that ends
-// empty means the exec went through.
+// The steps the child reports, should one fail (see child_report.h).
 enum ChildStep { STEP_CHDIR, STEP_STREAMS, STEP_STACK, STEP_CAP, STEP_EXEC };
-struct ChildFailure {
-  int step;
-  int err;
-};
-
-[[noreturn]] void child_fails(int report, ChildStep step) {
-  ChildFailure f{step, errno};
-  ssize_t written = write(report, &f, sizeof f);
-  (void)written;  // the parent then sees the run end with status 127
-  _exit(127);
-}
 
 std::string mib_text(unsigned long long bytes) {
   char text[48];
@@ -200,16 +188,7 @@ RunResult run_program(const std::string& program, const std::string& task, const
   }
   setpgid(pid, pid);  // whichever of the two comes first: the group exists before it is signalled
   close(report[1]);
-  ChildFailure failure{-1, 0};
-  std::size_t got_bytes = 0;
-  while (got_bytes < sizeof failure) {
-    ssize_t n = read(report[0], reinterpret_cast<char*>(&failure) + got_bytes, sizeof failure - got_bytes);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    got_bytes += static_cast<std::size_t>(n);
-  }
-  close(report[0]);
-  if (got_bytes != sizeof failure) failure.step = -1;
+  const ChildFailure failure = read_child_failure(report[0]);
 
   RunResult result;
   int status = 0;
