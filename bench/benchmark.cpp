@@ -76,8 +76,9 @@ int parse(int argc, char** argv, Options& o) {
   // A run stopped before the limit says nothing of the limit.
   if (o.cap < o.time_limit) {
     char why[160];
-    std::snprintf(why, sizeof why, "--cap %g lies below --time-limit %g: a run stopped at %g s says nothing of a %g s limit",
-                  o.cap, o.time_limit, o.cap, o.time_limit);
+    std::snprintf(why, sizeof why,
+                  "--cap %g lies below --time-limit %g: a run stopped at %g s says nothing of a %g s limit", o.cap,
+                  o.time_limit, o.cap, o.time_limit);
     return r.refuse(why);
   }
   if (int status = r.resolve_folder(o.bin_dir, "--bin"); status >= 0) return status;

@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -120,6 +121,8 @@ struct StoppedTool {
   const char* running;            // the program in flight, which no output may name
 };
 
+void PrintTo(const StoppedTool& t, std::ostream* os) { *os << std::filesystem::path(t.tool).filename().string(); }
+
 class ToolStop : public ::testing::TestWithParam<StoppedTool> {};
 
 TEST_P(ToolStop, EndsWhatItStartedAndRemovesItsFolders) {
@@ -156,7 +159,11 @@ TEST_P(ToolStop, EndsWhatItStartedAndRemovesItsFolders) {
     // The stand-ins run for 30 s and every cap is 20 s or more: a tool that
     // waited for its run instead of stopping it would still be running.
     const int status = wait_status(job.pid, 10);
-    if (status == -1) kill(-job.pid, SIGKILL), waitpid(job.pid, nullptr, 0);
+    if (status == -1) {
+      kill(-job.pid, SIGKILL);
+      waitpid(job.pid, nullptr, 0);
+      kill_all(processes_in(tmp.path()));
+    }
     EXPECT_TRUE(in_flight) << label << ": no run started";
     ASSERT_NE(status, -1) << label << ": still running 10 s after the signal, waiting for a run it should have stopped";
     std::string out, err;

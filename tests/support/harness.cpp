@@ -133,9 +133,9 @@ bool not_loaded_under(const RunResult& run, const std::string& path, unsigned lo
   if (run.exec_error == ENOMEM) return true;
   if (!run.exited && run.signal == SIGSEGV) return load_size(path) > cap;
   // The loader runs before the program does and says why it stops.
-  return run.exited && run.exit_code == 127 && run.error.find("error while loading shared libraries") != std::string::npos &&
-         (run.error.find("failed to map segment") != std::string::npos ||
-          run.error.find("Cannot allocate memory") != std::string::npos);
+  const auto says = [&](const char* text) { return run.error.find(text) != std::string::npos; };
+  return run.exited && run.exit_code == 127 && says("error while loading shared libraries") &&
+         (says("failed to map segment") || says("Cannot allocate memory"));
 }
 
 std::string not_loaded_text(unsigned long long cap) { return "cannot be loaded under the " + mib_text(cap) + " cap"; }
