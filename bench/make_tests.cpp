@@ -15,7 +15,9 @@ int main(int argc, char** argv) {
                  "Writes the package's generated tests as DIR/<task>/<name>.in, the same on every run. The task\n"
                  "folders then hold exactly the set written: any other .in file in them is removed, and named.\n"
                  "Exit status: 0 when written, 1 when a test lies outside its task's limits or cannot be\n"
-                 "written, 2 for bad usage.");
+                 "written, 2 for bad usage. Stopped by SIGINT (Ctrl-C), SIGTERM or SIGHUP, it ends by that\n"
+                 "signal at once (status 128 + its number), and a task folder it was writing may hold part of\n"
+                 "the set.");
   r.operand("DIR", dir, "the folder to write the tests into (. for the current one)");
   r.flag("--fast", small, "the quick set only");
   if (int status = r.parse(argc, argv); status >= 0) return status;
