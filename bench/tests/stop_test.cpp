@@ -27,8 +27,21 @@
 
 namespace {
 
-// The processes whose working folder lies inside `dir`: the runs of a tool
-// whose TMPDIR it is.
+// Whether one of the process's arguments names something inside `dir`, as
+// the launcher's name the run's folder.
+bool names_a_path_in(const std::string& pid, const std::string& dir) {
+  std::string args;
+  if (!read_whole_file("/proc/" + pid + "/cmdline", args)) return false;
+  for (std::size_t at = 0; at < args.size(); at = args.find('\0', at) + 1) {
+    if (args.compare(at, dir.size() + 1, dir + "/") == 0) return true;
+    if (args.find('\0', at) == std::string::npos) break;
+  }
+  return false;
+}
+
+// The processes whose working folder lies inside `dir`, or that were given
+// a path inside it: the runs of a tool whose TMPDIR it is, and the
+// launchers that started them.
 std::vector<pid_t> processes_in(const std::string& dir) {
   std::vector<pid_t> found;
   DIR* proc = opendir("/proc");
@@ -42,7 +55,8 @@ std::vector<pid_t> processes_in(const std::string& dir) {
     const ssize_t n = readlink(link.c_str(), cwd, sizeof cwd - 1);
     if (n <= 0) continue;  // gone, or a zombie
     cwd[n] = '\0';
-    if (std::string(cwd).rfind(dir + "/", 0) == 0) found.push_back(static_cast<pid_t>(pid));
+    if (std::string(cwd).rfind(dir + "/", 0) == 0 || names_a_path_in(e->d_name, dir))
+      found.push_back(static_cast<pid_t>(pid));
   }
   closedir(proc);
   return found;
