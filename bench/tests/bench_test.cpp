@@ -205,12 +205,14 @@ TEST(PackageVerdicts, AProgramThatCannotBeLoadedUnderTheCapIsML) {
     EXPECT_EQ(not_loaded_under(c.run, c.program, c.cap), c.not_loaded)
         << c.program << " under " << (c.cap >> 20) << " MiB, signal " << c.run.signal << ", exit " << c.run.exit_code
         << ", exec errno " << c.run.exec_error << ": " << c.run.error;
-  RunResult never = ended(false, SIGSEGV, "");
-  never.not_loaded = true;
+  // Judged ML, with why, whether the kernel killed it or the loader exited.
   const std::string expected = "4\n";
-  const Judged j = judge(never, &expected, 2.0, 128 * MIB);
-  EXPECT_EQ(j.verdict, Verdict::ML);
-  EXPECT_EQ(j.why, "cannot be loaded under the 128 MiB cap");
+  for (RunResult never : {ended(false, SIGSEGV, ""), ended(true, 127, loader + "failed to map segment")}) {
+    never.not_loaded = true;
+    const Judged j = judge(never, &expected, 2.0, 128 * MIB);
+    EXPECT_EQ(j.verdict, Verdict::ML) << never.exited;
+    EXPECT_EQ(j.why, "cannot be loaded under the 128 MiB cap") << never.exited;
+  }
   EXPECT_EQ(judge(ended(false, SIGSEGV, ""), &expected, 2.0, 128 * MIB).why, "");
 }
 
