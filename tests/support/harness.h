@@ -66,9 +66,10 @@ unsigned long long load_size(const std::string& path);
 // Whether a run of the program at `path` under an address-space cap of `cap`
 // bytes (0: none) ended because the program could not be loaded under it,
 // told from what the kernel and the loader leave, never from timing: an exec
-// that failed for memory; a SIGSEGV where even the program's own image is
-// larger than the cap (exec maps it first and kills the process when it
-// cannot); or the loader's report that it could not map a shared library.
+// that failed for memory; a SIGSEGV where the program's image with its
+// loader's (load_size) is larger than the cap (exec maps both first and
+// kills the process when it cannot); or the loader's report that it could
+// not map a shared library.
 bool not_loaded_under(const RunResult& run, const std::string& path, unsigned long long cap);
 
 // "cannot be loaded under the 128 MiB cap", for the verdicts that say why.
